@@ -1,0 +1,153 @@
+#include "app/app_store.h"
+
+#include <wx/image.h>
+#include <wx/log.h>
+
+#include "platform/file_system.h"
+#include "platform/site_address.h"
+#include "platform/user_folders.h"
+#include "platform/web_page.h"
+
+AppStore* g_store = nullptr;
+
+namespace {
+
+struct StickyColourRow {
+    const char* name;
+    const char* suffix;
+    unsigned char red, green, blue;
+};
+
+const StickyColourRow kStickyColours[] = {
+    {"yellow", "", 234, 222, 87},   {"green", "_green", 123, 231, 151},
+    {"blue", "_blue", 137, 190, 216}, {"orange", "_orange", 237, 168, 103},
+    {"pink", "_pink", 247, 146, 144}, {"red", "_red", 247, 41, 41},
+    {"purple", "_purple", 195, 117, 225},
+};
+
+}  // namespace
+
+wxBitmap LoadPicture(const std::string& path) {
+    if (!platform::FileExists(path)) {
+        return wxBitmap();
+    }
+    wxLogNull quiet;  // a damaged picture simply draws nothing
+    wxImage image;
+    if (!image.LoadFile(wxString::FromUTF8(path))) {
+        return wxBitmap();
+    }
+    return wxBitmap(image);
+}
+
+AppStore::AppStore()
+    : m_paths(MakeStorePaths(platform::GetUserFolders())), m_projects(m_paths.data_folder, *this) {
+    wxInitAllImageHandlers();
+    platform::EnsureFolder(m_paths.projects_folder);
+    // A fresh home may not have the application-data folder yet.
+    platform::EnsureFolder(m_paths.app_data, true);
+    platform::EnsureFolder(m_paths.data_folder);
+    platform::EnsureFolder(m_paths.user_moods_folder);
+    platform::EnsureFolder(m_paths.extra_folder);
+    LayDownDefaults();
+
+    AddBuiltInMood("Basic Brown Card", "card.jpg");
+    AddBuiltInMood("Blue Sky Ideas", "bluesky.jpg");
+    AddBuiltInMood("Passion Red Roses", "roses.jpg");
+    AddBuiltInMood("Sharp Green Lime", "lime.jpg");
+    AddBuiltInMood("Far Out Space", "space.jpg");
+
+    for (const StickyColourRow& row : kStickyColours) {
+        if (!m_sticky_pictures.count(row.name)) {
+            m_sticky_pictures[row.name] =
+                LoadPicture(m_paths.Texture(std::string("sticky") + row.suffix + "3b.png"));
+        }
+        m_sticky_colours[row.name] = wxColour(row.red, row.green, row.blue);
+    }
+
+    m_right_arrow = LoadPicture(m_paths.Texture("right_arrow.png"));
+    m_empty_box = LoadPicture(m_paths.Texture("empty_box.png"));
+    m_ticked_box = LoadPicture(m_paths.Texture("ticked_box.png"));
+    for (int n = 1; n <= 7; ++n) {
+        m_scratch[n - 1] = LoadPicture(m_paths.Texture("scratch" + std::to_string(n) + ".png"));
+    }
+}
+
+AppStore::~AppStore() {
+    SavePreferences();
+}
+
+void AppStore::LoadPreferences() {
+    m_projects.LoadProjectLists();
+    LoadMoodPicture();
+    ReadConf(m_paths.InData("conf"));
+    LoadMoodPicture();
+}
+
+bool AppStore::SavePreferences() {
+    return WriteConf(m_paths.InData("conf"));
+}
+
+std::string AppStore::NewFileFolder() const {
+    return platform::NewFileFolder(m_paths.data_folder);
+}
+
+bool AppStore::OpenWebPage(const std::string& web_path, wxWindow* parent) const {
+    return platform::OpenWebPage(platform::SitePageUrl(web_path, m_paths.resource_folder), parent);
+}
+
+wxColour AppStore::StickyColour(const std::string& name) const {
+    auto found = m_sticky_colours.find(name);
+    return found == m_sticky_colours.end() ? wxColour() : found->second;
+}
+
+const wxBitmap* AppStore::StickyPicture(const std::string& name) const {
+    auto found = m_sticky_pictures.find(name);
+    if (found == m_sticky_pictures.end()) {
+        found = m_sticky_pictures.find(m_sticky_colour);
+    }
+    return found == m_sticky_pictures.end() ? nullptr : &found->second;
+}
+
+const wxBitmap* AppStore::CurrentStickyPicture() const {
+    auto found = m_sticky_pictures.find(m_sticky_colour);
+    return found == m_sticky_pictures.end() ? nullptr : &found->second;
+}
+
+bool AppStore::SetStickyColour(const std::string& name) {
+    if (!m_sticky_pictures.count(name)) {
+        return false;
+    }
+    m_sticky_colour = name;
+    SetPref("sticky_colour", name);
+    return true;
+}
+
+const wxBitmap* AppStore::ScratchPicture(int n) const {
+    return (n >= 1 && n <= 7) ? &m_scratch[n - 1] : nullptr;
+}
+
+const wxBitmap* AppStore::MoodPicture() const {
+    return m_mood_picture.IsOk() ? &m_mood_picture : nullptr;
+}
+
+void AppStore::AddBuiltInMood(const std::string& name, const std::string& file) {
+    m_moods[file] = std::make_unique<Mood>(Mood{name, file, true});
+}
+
+void AppStore::MakeMoodCurrent(const Mood& mood) {
+    m_current_mood = &mood;
+    SetPref("mood-paper", mood.file);
+    SetPref("mood-paper-location", mood.internal ? "" : "1");
+    m_mood_picture = LoadPicture(mood.internal ? m_paths.Texture(mood.file) : mood.file);
+    NotifyPrefsUsers();
+}
+
+void AppStore::LoadMoodPicture() {
+    std::string file = GetPref("mood-paper");
+    std::string path = GetPref("mood-paper-location").empty() ? m_paths.Texture(file) : file;
+    m_mood_picture = LoadPicture(path);
+    if (!m_mood_picture.IsOk() && !m_moods.empty()) {
+        // A missing or broken mood picture falls back to the first built-in mood.
+        MakeMoodCurrent(*m_moods.begin()->second);
+    }
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <wx/bitmap.h>
+#include <wx/colour.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/preferences.h"
+#include "app/store_paths.h"
+#include "projects/mood.h"
+#include "projects/project_store.h"
+
+class wxWindow;
+
+// The one application store: where things live, the preferences, the
+// projects, the moods and the pictures every window shares. Created and
+// loaded first at start, saved and destroyed last.
+class AppStore : public Preferences {
+public:
+    // Finds the per-user folders, creates the data folder with "user_moods"
+    // and "extra" and the documents "Projects" folder, lays down the default
+    // preferences and loads the shared pictures. Folders that cannot be
+    // created are simply missing later.
+    AppStore();
+    // Saves the preferences once more.
+    ~AppStore() override;
+
+    // Loads the projects lists, then "conf", settling the mood picture.
+    void LoadPreferences();
+    // Writes "conf"; false when it could not be written.
+    bool SavePreferences();
+
+    const StorePaths& Paths() const { return m_paths; }
+    ProjectStore& Projects() { return m_projects; }
+
+    // A new working folder "file_N" in the data folder; empty on failure.
+    std::string NewFileFolder() const;
+
+    // Opens one of the program's web pages ("/docs", "/faq/", ...) in the
+    // desktop's browser.
+    bool OpenWebPage(const std::string& web_path, wxWindow* parent) const;
+
+    // Sticky-note colours by name ("yellow", "green", ...).
+    wxColour StickyColour(const std::string& name) const;  // invalid when unknown
+    // The note picture of the colour; the current colour's for an unknown
+    // name; null when neither is known.
+    const wxBitmap* StickyPicture(const std::string& name) const;
+    const wxBitmap* CurrentStickyPicture() const;
+    const std::string& CurrentStickyColour() const { return m_sticky_colour; }
+    // Makes a known colour current and stores it in "sticky_colour".
+    bool SetStickyColour(const std::string& name);
+
+    // Scratch-out picture n (1 to 7); null otherwise.
+    const wxBitmap* ScratchPicture(int n) const;
+    // The current mood's background picture; null when there is none.
+    const wxBitmap* MoodPicture() const;
+    const wxBitmap& RightArrowPicture() const { return m_right_arrow; }
+    const wxBitmap& EmptyBoxPicture() const { return m_empty_box; }
+    const wxBitmap& TickedBoxPicture() const { return m_ticked_box; }
+
+    // The built-in moods by file name.
+    const std::map<std::string, std::unique_ptr<Mood>>& BuiltInMoods() const { return m_moods; }
+    // Makes the mood current: stores it in "mood-paper" and
+    // "mood-paper-location", loads its picture and tells the windows.
+    void MakeMoodCurrent(const Mood& mood);
+
+private:
+    void AddBuiltInMood(const std::string& name, const std::string& file);
+    void LoadMoodPicture();
+
+    StorePaths m_paths;
+    ProjectStore m_projects;
+    std::string m_sticky_colour = "yellow";
+    std::map<std::string, wxColour> m_sticky_colours;
+    std::map<std::string, wxBitmap> m_sticky_pictures;
+    wxBitmap m_scratch[7];
+    wxBitmap m_right_arrow;
+    wxBitmap m_empty_box;
+    wxBitmap m_ticked_box;
+    wxBitmap m_mood_picture;
+    std::map<std::string, std::unique_ptr<Mood>> m_moods;
+    const Mood* m_current_mood = nullptr;
+};
+
+// The application store, set while the program runs.
+extern AppStore* g_store;
+
+// Loads a picture file; an invalid picture when it is missing or does not
+// decode (without telling the writer).
+wxBitmap LoadPicture(const std::string& path);

@@ -1,0 +1,79 @@
+#include "app/main_app.h"
+
+#include <wx/cmdline.h>
+
+#include <csignal>
+
+#include "app/app_store.h"
+#include "app/start_up.h"
+#include "mainwin/main_window.h"
+#include "platform/diagnostic_log.h"
+
+namespace {
+
+// The session ending (log-out, shutdown) closes the windows the ordinary
+// way, so the writer's project and preferences are saved.
+void CloseOnSignal(int) {
+    for (wxWindow* window : wxTopLevelWindows) {
+        window->Close(true);
+    }
+}
+
+}  // namespace
+
+MainApp::MainApp() = default;
+MainApp::~MainApp() = default;
+
+void MainApp::OnInitCmdLine(wxCmdLineParser& parser) {
+    static const wxCmdLineEntryDesc kFilesOnly[] = {
+        {wxCMD_LINE_PARAM, nullptr, nullptr, "file", wxCMD_LINE_VAL_STRING,
+         wxCMD_LINE_PARAM_OPTIONAL | wxCMD_LINE_PARAM_MULTIPLE},
+        {wxCMD_LINE_NONE, nullptr, nullptr, nullptr, wxCMD_LINE_VAL_NONE, 0},
+    };
+    parser.SetDesc(kFilesOnly);
+    parser.SetLogo("");
+}
+
+bool MainApp::OnCmdLineParsed(wxCmdLineParser& parser) {
+    for (size_t i = 0; i < parser.GetParamCount(); ++i) {
+        m_command_line_files.push_back(parser.GetParam(i).utf8_string());
+    }
+    return true;
+}
+
+bool MainApp::OnInit() {
+    if (!wxApp::OnInit()) {
+        return false;
+    }
+    SetSignalHandler(SIGTERM, CloseOnSignal);
+    SetSignalHandler(SIGHUP, CloseOnSignal);
+    return true;
+}
+
+int MainApp::OnRun() {
+    m_start_up = std::make_unique<StartUp>(m_command_line_files);
+    m_start_up->PrepareStore();
+    m_start_up->ShowMainWindow();
+    LogMessage("Running Main Loop");
+    int result = RunMainLoop();
+    CloseLog();
+    return result;
+}
+
+int MainApp::RunMainLoop() {
+    int result = 1;
+    try {
+        result = wxApp::OnRun();
+    } catch (...) {
+        // The loop ended on an error nobody handled; still save what the
+        // writer has.
+    }
+    m_start_up->SaveAfterLoop();
+    return result;
+}
+
+int MainApp::OnExit() {
+    delete g_store;
+    g_store = nullptr;
+    return wxApp::OnExit();
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+// The main window's saved place and size.
+struct WindowGeometry {
+    int x = 50;
+    int y = 100;
+    int width = 500;
+    int height = 600;
+};
+
+// Brings a saved geometry back onto a screen of the given size: a window
+// starting beyond the right or bottom edge moves to a quarter of the screen,
+// and one reaching past an edge is shortened to end there. Negative values
+// are left as they are.
+WindowGeometry ClampToScreen(WindowGeometry geometry, int screen_width, int screen_height);

@@ -1,0 +1,76 @@
+#include "app/xml_document_file.h"
+
+#include <wx/log.h>
+#include <wx/mstream.h>
+#include <wx/sstream.h>
+#include <wx/xml/xml.h>
+
+#include "platform/atomic_file.h"
+#include "platform/file_system.h"
+
+XmlFileLoad LoadXmlDocumentFile(const std::string& path, wxXmlDocument& doc) {
+    if (!platform::FileExists(path)) {
+        return XmlFileLoad::Missing;
+    }
+    std::string bytes = platform::ReadWholeFile(path);
+    wxMemoryInputStream stream(bytes.data(), bytes.size());
+    // A damaged file is an expected outcome here; keep the toolkit from
+    // reporting the parse error on its own.
+    wxLogNull quiet;
+    if (!doc.Load(stream, "UTF-8") || !doc.GetRoot()) {
+        return XmlFileLoad::Damaged;
+    }
+    return XmlFileLoad::Loaded;
+}
+
+XmlFileLoad LoadXmlDocumentFileKeepingDamaged(const std::string& path, wxXmlDocument& doc) {
+    XmlFileLoad result = LoadXmlDocumentFile(path, doc);
+    if (result == XmlFileLoad::Damaged) {
+        platform::CopyFileChunked(path, path + "_bad.xml");
+    }
+    return result;
+}
+
+bool SaveXmlDocumentFile(wxXmlDocument& doc, const std::string& path) {
+    doc.SetVersion("1.0");
+    doc.SetFileEncoding("utf-8");
+    wxString text;
+    wxStringOutputStream stream(&text, wxConvUTF8);
+    if (!doc.Save(stream, 1)) {
+        return false;
+    }
+    wxScopedCharBuffer utf8 = text.utf8_str();
+    std::string bytes(utf8.data(), utf8.length());
+    if (bytes.empty() || bytes.back() != '\n') {
+        bytes += '\n';
+    }
+    return platform::WriteFileAtomically(path, bytes);
+}
+
+std::string XmlNodeText(const wxXmlNode* node) {
+    for (const wxXmlNode* child = node ? node->GetChildren() : nullptr; child;
+         child = child->GetNext()) {
+        if (child->GetType() == wxXML_TEXT_NODE || child->GetType() == wxXML_CDATA_SECTION_NODE) {
+            return child->GetContent().utf8_string();
+        }
+    }
+    return {};
+}
+
+std::string XmlNodeName(const wxXmlNode* node) {
+    return node->GetName().utf8_string();
+}
+
+wxXmlNode* AddXmlElement(wxXmlNode* parent, const std::string& name) {
+    wxXmlNode* element = new wxXmlNode(wxXML_ELEMENT_NODE, wxString::FromUTF8(name));
+    parent->AddChild(element);  // appended as the last child
+    return element;
+}
+
+wxXmlNode* AddXmlTextElement(wxXmlNode* parent, const std::string& name, const std::string& text) {
+    wxXmlNode* element = AddXmlElement(parent, name);
+    if (!text.empty()) {
+        element->AddChild(new wxXmlNode(wxXML_TEXT_NODE, wxEmptyString, wxString::FromUTF8(text)));
+    }
+    return element;
+}

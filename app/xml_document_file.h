@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+class wxXmlDocument;
+class wxXmlNode;
+
+// Files kept as small XML documents ("conf", "open_files", "pinfo.xml", ...):
+// written with the declaration version "1.0" encoding "utf-8", one element
+// per line indented one space per level, replaced atomically; read as UTF-8.
+
+enum class XmlFileLoad {
+    Loaded,   // parsed; the document has a root element
+    Missing,  // no such file
+    Damaged,  // the file exists but does not parse
+};
+
+XmlFileLoad LoadXmlDocumentFile(const std::string& path, wxXmlDocument& doc);
+
+// Loads like LoadXmlDocumentFile; a file that exists but does not parse is
+// first copied beside itself as path + "_bad.xml" (an older copy replaced).
+XmlFileLoad LoadXmlDocumentFileKeepingDamaged(const std::string& path, wxXmlDocument& doc);
+
+// Writes the document; false when the file could not be written (the old
+// file is then left as it was).
+bool SaveXmlDocumentFile(wxXmlDocument& doc, const std::string& path);
+
+// The text of an element: the content of its first text child, "" when it
+// has none. Returned as UTF-8.
+std::string XmlNodeText(const wxXmlNode* node);
+
+// The element's name as UTF-8.
+std::string XmlNodeName(const wxXmlNode* node);
+
+// Appends <name>text</name> as the last child of parent and returns it.
+wxXmlNode* AddXmlTextElement(wxXmlNode* parent, const std::string& name, const std::string& text);
+
+// Appends an empty element <name/> as the last child of parent.
+wxXmlNode* AddXmlElement(wxXmlNode* parent, const std::string& name);

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <sys/types.h>
+
+namespace platform {
+
+// Writes a file so that it is replaced whole or not at all: the bytes go to
+// a temporary file in the same folder, which is flushed to disk and renamed
+// over the target by Commit(). Destroying an uncommitted AtomicFile removes
+// the temporary file and leaves the target as it was.
+class AtomicFile {
+public:
+    // mode: permissions of the new file (before the umask).
+    explicit AtomicFile(const std::string& path, mode_t mode = 0666);
+    ~AtomicFile();
+    AtomicFile(const AtomicFile&) = delete;
+    AtomicFile& operator=(const AtomicFile&) = delete;
+
+    bool IsOpen() const { return m_fd >= 0; }
+    bool Write(const void* data, size_t size);
+    bool Write(const std::string& bytes) { return Write(bytes.data(), bytes.size()); }
+
+    // Flushes, syncs and renames over the target. False when any write
+    // failed or the file could not be put in place; the target is then
+    // unchanged.
+    bool Commit();
+
+private:
+    void Discard();
+
+    std::string m_path;
+    std::string m_temp_path;
+    int m_fd = -1;
+    bool m_failed = false;
+};
+
+// The whole file replaced atomically by these bytes.
+bool WriteFileAtomically(const std::string& path, const std::string& bytes, mode_t mode = 0666);
+
+}  // namespace platform

@@ -1,0 +1,166 @@
+#include "platform/file_system.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <fstream>
+#include <sstream>
+
+#include "platform/atomic_file.h"
+
+namespace platform {
+
+namespace {
+
+bool IsKind(const std::string& path, mode_t kind) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 && (info.st_mode & S_IFMT) == kind;
+}
+
+bool IsRealFolder(const std::string& path) {
+    struct stat info {};
+    return lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// Names of a folder's entries, "." and ".." left out; false when the
+// folder cannot be opened.
+bool ListEntries(const std::string& folder, std::vector<std::string>& names) {
+    DIR* dir = opendir(folder.c_str());
+    if (!dir) {
+        return false;
+    }
+    while (dirent* entry = readdir(dir)) {
+        std::string name = entry->d_name;
+        if (name != "." && name != "..") {
+            names.push_back(std::move(name));
+        }
+    }
+    closedir(dir);
+    return true;
+}
+
+}  // namespace
+
+bool FileExists(const std::string& path) {
+    return IsKind(path, S_IFREG);
+}
+
+bool FolderExists(const std::string& path) {
+    return IsKind(path, S_IFDIR);
+}
+
+bool EnsureFolder(const std::string& path, bool with_parents) {
+    if (FolderExists(path)) {
+        return true;
+    }
+    if (with_parents) {
+        size_t slash = path.rfind('/');
+        if (slash != std::string::npos && slash > 0) {
+            EnsureFolder(path.substr(0, slash), true);
+        }
+    }
+    return mkdir(path.c_str(), 0755) == 0 || (errno == EEXIST && FolderExists(path));
+}
+
+bool DeleteFolderTree(const std::string& path) {
+    if (!IsRealFolder(path)) {
+        // A missing folder is nothing to delete; a link to a folder is
+        // removed as a link, never followed.
+        struct stat info {};
+        if (lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+            return unlink(path.c_str()) == 0;
+        }
+        return true;
+    }
+    std::vector<std::string> names;
+    ListEntries(path, names);
+    for (const std::string& name : names) {
+        std::string child = path + "/" + name;
+        if (IsRealFolder(child)) {
+            DeleteFolderTree(child);
+        } else {
+            unlink(child.c_str());
+        }
+    }
+    return rmdir(path.c_str()) == 0 || !IsRealFolder(path);
+}
+
+bool DeleteFileForced(const std::string& path) {
+    struct stat info {};
+    if (lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+        chmod(path.c_str(), info.st_mode | S_IWUSR);
+    }
+    unlink(path.c_str());
+    return true;
+}
+
+bool CopyFileChunked(const std::string& source, const std::string& destination) {
+    int in = open(source.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) {
+        return false;
+    }
+    AtomicFile out(destination);
+    bool ok = out.IsOpen();
+    std::vector<char> block(512000);
+    while (ok) {
+        ssize_t got = read(in, block.data(), block.size());
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            ok = got == 0;
+            break;
+        }
+        ok = out.Write(block.data(), static_cast<size_t>(got));
+    }
+    close(in);
+    return ok && out.Commit();
+}
+
+int ListSubFolders(const std::string& folder, std::vector<std::string>& list, bool recursive) {
+    std::vector<std::string> names;
+    if (!ListEntries(folder, names)) {
+        return -1;
+    }
+    int added = 0;
+    for (const std::string& name : names) {
+        std::string child = folder + "/" + name;
+        if (!IsRealFolder(child)) {
+            continue;
+        }
+        list.push_back(child);
+        ++added;
+        if (recursive) {
+            added += std::max(0, ListSubFolders(child, list, true));
+        }
+    }
+    return added;
+}
+
+std::string NewFileFolder(const std::string& data_folder) {
+    for (unsigned n = 0;; ++n) {
+        std::string path = data_folder + "/file_" + std::to_string(n);
+        if (mkdir(path.c_str(), 0755) == 0) {
+            return path;
+        }
+        if (errno != EEXIST) {
+            return {};
+        }
+    }
+}
+
+std::string ReadWholeFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string FileNameOf(const std::string& path) {
+    return path.substr(path.rfind('/') + 1);
+}
+
+}  // namespace platform

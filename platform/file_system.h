@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// File-system helpers used across the program. Paths are UTF-8 strings with
+// "/" between names.
+namespace platform {
+
+bool FileExists(const std::string& path);    // a regular file (links followed)
+bool FolderExists(const std::string& path);  // a folder (links followed)
+
+// Creates the folder when it does not exist (with its missing parents when
+// asked); true when it exists afterwards.
+bool EnsureFolder(const std::string& path, bool with_parents = false);
+
+// Deletes the folder and everything in it. A symbolic link inside is
+// removed as a link; what it points to is never touched. A missing folder
+// is nothing to delete. True when the folder is gone afterwards.
+bool DeleteFolderTree(const std::string& path);
+
+// Deletes a file, read-only or not. Reports success regardless.
+bool DeleteFileForced(const std::string& path);
+
+// Copies a file in blocks of up to 512000 bytes. The destination is replaced
+// atomically: when the source cannot be read or the destination cannot be
+// written, false is returned and the destination is left as it was.
+bool CopyFileChunked(const std::string& source, const std::string& destination);
+
+// Appends folder + "/" + name of every sub-folder (hidden ones included; links
+// are not followed) in the order the system lists them, descending into each
+// when recursive. Returns how many were added, or -1 when the folder cannot
+// be opened.
+int ListSubFolders(const std::string& folder, std::vector<std::string>& list, bool recursive);
+
+// Creates and returns the first missing folder data_folder + "/file_" + N,
+// N = 0, 1, 2, ...; empty when it cannot be created.
+std::string NewFileFolder(const std::string& data_folder);
+
+// The whole content of a file; empty when it cannot be read.
+std::string ReadWholeFile(const std::string& path);
+
+// The part of a path after its last "/".
+std::string FileNameOf(const std::string& path);
+
+}  // namespace platform

@@ -1,0 +1,141 @@
+#include "platform/file_system.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/atomic_file.h"
+#include "tests/support/temp_home.h"
+
+using penwick::test::MakeScratchFolder;
+using penwick::test::ReadFile;
+using penwick::test::WriteFile;
+using namespace platform;
+
+TEST(NewFileFolder, TakesTheFirstMissingNumber) {
+    std::string data = MakeScratchFolder("data");
+    ASSERT_TRUE(EnsureFolder(data + "/file_0"));
+    ASSERT_TRUE(EnsureFolder(data + "/file_1"));
+    ASSERT_TRUE(EnsureFolder(data + "/file_3"));
+    EXPECT_EQ(NewFileFolder(data), data + "/file_2");
+    EXPECT_TRUE(FolderExists(data + "/file_2"));
+    EXPECT_EQ(NewFileFolder(data), data + "/file_4");
+}
+
+TEST(NewFileFolder, ReportsAFolderItCannotCreate) {
+    EXPECT_EQ(NewFileFolder(penwick::test::HomeFolder() + "/missing/data"), "");
+}
+
+TEST(DeleteFolderTree, DeletesEverythingButNeverFollowsLinksOut) {
+    std::string root = MakeScratchFolder("tree");
+    std::string outside = MakeScratchFolder("outside");
+    WriteFile(outside + "/keep.txt", "precious");
+    ASSERT_TRUE(EnsureFolder(root + "/sub"));
+    ASSERT_TRUE(EnsureFolder(root + "/sub/.hidden"));
+    WriteFile(root + "/sub/.hidden/a", "a");
+    WriteFile(root + "/readonly", "r");
+    chmod((root + "/readonly").c_str(), 0444);
+    ASSERT_EQ(symlink(outside.c_str(), (root + "/sub/link_to_outside").c_str()), 0);
+    ASSERT_EQ(symlink((outside + "/keep.txt").c_str(), (root + "/file_link").c_str()), 0);
+
+    EXPECT_TRUE(DeleteFolderTree(root));
+
+    EXPECT_FALSE(FolderExists(root));
+    EXPECT_EQ(ReadFile(outside + "/keep.txt"), "precious");
+}
+
+TEST(DeleteFolderTree, MissingFolderIsNothingToDelete) {
+    EXPECT_TRUE(DeleteFolderTree(penwick::test::HomeFolder() + "/never_made"));
+}
+
+TEST(DeleteFolderTree, ALinkGivenAsTheFolderIsRemovedNotFollowed) {
+    std::string outside = MakeScratchFolder("target");
+    WriteFile(outside + "/keep.txt", "precious");
+    std::string link = penwick::test::HomeFolder() + "/link_folder";
+    ASSERT_EQ(symlink(outside.c_str(), link.c_str()), 0);
+    DeleteFolderTree(link);
+    EXPECT_EQ(ReadFile(outside + "/keep.txt"), "precious");
+}
+
+TEST(CopyFileChunked, CopiesFilesLargerThanOneBlockExactly) {
+    std::string folder = MakeScratchFolder("copy");
+    std::string bytes;
+    for (int i = 0; i < 1300000; ++i) {
+        bytes += static_cast<char>(i * 7 % 256);
+    }
+    WriteFile(folder + "/source", bytes);
+    WriteFile(folder + "/dest", "old content");
+    EXPECT_TRUE(CopyFileChunked(folder + "/source", folder + "/dest"));
+    EXPECT_EQ(ReadFile(folder + "/dest"), bytes);
+}
+
+TEST(CopyFileChunked, FailsAndLeavesTheDestinationWhenEitherSideCannotBeOpened) {
+    std::string folder = MakeScratchFolder("copyfail");
+    WriteFile(folder + "/dest", "keep me");
+    EXPECT_FALSE(CopyFileChunked(folder + "/missing", folder + "/dest"));
+    EXPECT_EQ(ReadFile(folder + "/dest"), "keep me");
+
+    WriteFile(folder + "/source", "data");
+    EXPECT_FALSE(CopyFileChunked(folder + "/source", folder + "/no_folder/dest"));
+    EXPECT_FALSE(FileExists(folder + "/no_folder/dest"));
+
+    std::vector<std::string> left;
+    ListSubFolders(folder, left, false);
+    EXPECT_TRUE(left.empty());
+}
+
+TEST(ListSubFolders, ListsHiddenFoldersSkipsFilesAndCountsRecursion) {
+    std::string root = MakeScratchFolder("list");
+    EnsureFolder(root + "/a");
+    EnsureFolder(root + "/.b");
+    EnsureFolder(root + "/a/c");
+    WriteFile(root + "/file", "x");
+
+    std::vector<std::string> flat;
+    EXPECT_EQ(ListSubFolders(root, flat, false), 2);
+    std::sort(flat.begin(), flat.end());
+    EXPECT_EQ(flat, (std::vector<std::string>{root + "/.b", root + "/a"}));
+
+    std::vector<std::string> deep;
+    EXPECT_EQ(ListSubFolders(root, deep, true), 3);
+}
+
+TEST(ListSubFolders, MissingFolderGivesMinusOneAndAddsNothing) {
+    std::vector<std::string> list{"kept"};
+    EXPECT_EQ(ListSubFolders(penwick::test::HomeFolder() + "/nope", list, false), -1);
+    EXPECT_EQ(list, std::vector<std::string>{"kept"});
+}
+
+TEST(AtomicFile, UncommittedWriteLeavesThePreviousFileAndNoTemporary) {
+    std::string folder = MakeScratchFolder("atomic");
+    WriteFile(folder + "/conf", "previous");
+    {
+        AtomicFile file(folder + "/conf");
+        ASSERT_TRUE(file.IsOpen());
+        file.Write(std::string("half writ"));
+    }
+    EXPECT_EQ(ReadFile(folder + "/conf"), "previous");
+    EXPECT_TRUE(WriteFileAtomically(folder + "/conf", "new"));
+    EXPECT_EQ(ReadFile(folder + "/conf"), "new");
+
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(names, std::vector<std::string>{"conf"});
+}
+
+TEST(AtomicFile, FailureInAFolderThatCannotBeWrittenIsReported) {
+    EXPECT_FALSE(WriteFileAtomically(penwick::test::HomeFolder() + "/missing/file", "x"));
+}
+
+TEST(AtomicFile, NewFilesGetTheRequestedPermissions) {
+    std::string folder = MakeScratchFolder("mode");
+    ASSERT_TRUE(WriteFileAtomically(folder + "/secret", "s", 0600));
+    struct stat info {};
+    ASSERT_EQ(stat((folder + "/secret").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+}

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Penwick needs to build, run and test, skipping
+# those already installed. Usage: scripts/setup.sh [run|test]
+set -euo pipefail
+
+build_packages=(
+  g++ cmake ninja-build pkg-config
+  libwxgtk3.2-dev libgtk-3-dev libxml2-dev zlib1g-dev libminizip-dev
+  uuid-dev libfontconfig-dev
+  curl fonts-comic-neue fonts-dejavu-core
+)
+test_packages=(
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth imagemagick unrtf
+)
+
+wanted=("${build_packages[@]}")
+if [ "${1:-run}" = test ]; then
+  wanted+=("${test_packages[@]}")
+fi
+
+missing=()
+for pkg in "${wanted[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$pkg")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+sudo_cmd=()
+if [ "$(id -u)" -ne 0 ]; then
+  sudo_cmd=(sudo)
+fi
+echo "Installing: ${missing[*]}"
+"${sudo_cmd[@]}" apt-get update -qq
+"${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,32 @@
+// Main of the GUI test programs: a temporary home, the toolkit started once
+// on the display (xvfb-run in tests), then every test. Tests create real
+// windows and pump events with penwick::test::Yield().
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/image.h>
+#include <wx/init.h>
+
+#include "tests/support/temp_home.h"
+
+namespace {
+class TestApp : public wxApp {
+public:
+    bool OnInit() override { return true; }
+};
+}  // namespace
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    penwick::test::TempHome home;
+    wxApp::SetInstance(new TestApp);
+    int wx_argc = 1;
+    char* wx_argv[] = {argv[0], nullptr};
+    if (!wxEntryStart(wx_argc, wx_argv) || !wxTheApp->CallOnInit()) {
+        return 2;
+    }
+    wxInitAllImageHandlers();
+    int result = RUN_ALL_TESTS();
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    return result;
+}
