@@ -2,24 +2,11 @@
 
 #include <wx/cmdline.h>
 
-#include <csignal>
-
 #include "app/app_store.h"
 #include "app/start_up.h"
 #include "mainwin/main_window.h"
 #include "platform/diagnostic_log.h"
-
-namespace {
-
-// The session ending (log-out, shutdown) closes the windows the ordinary
-// way, so the writer's project and preferences are saved.
-void CloseOnSignal(int) {
-    for (wxWindow* window : wxTopLevelWindows) {
-        window->Close(true);
-    }
-}
-
-}  // namespace
+#include "platform/session_end.h"
 
 MainApp::MainApp() = default;
 MainApp::~MainApp() = default;
@@ -45,8 +32,14 @@ bool MainApp::OnInit() {
     if (!wxApp::OnInit()) {
         return false;
     }
-    SetSignalHandler(SIGTERM, CloseOnSignal);
-    SetSignalHandler(SIGHUP, CloseOnSignal);
+    // The session ending (log-out, shutdown) closes the windows the
+    // ordinary way, so the writer's project and preferences are saved.
+    platform::WhenSessionEnds([] {
+        for (wxWindow* window : wxTopLevelWindows) {
+            window->Close(true);
+        }
+        wxWakeUpIdle();  // closed windows are destroyed when the loop idles
+    });
     return true;
 }
 

@@ -11,7 +11,7 @@ build_packages=(
 )
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth imagemagick unrtf
+  xvfb xauth x11-utils imagemagick unrtf
 )
 
 wanted=("${build_packages[@]}")

@@ -24,6 +24,8 @@ struct LockingChild {
         EXPECT_EQ(pipe(release), 0);
         pid = fork();
         if (pid == 0) {
+            close(ready[0]);
+            close(release[1]);
             FolderLock lock;
             char ok = lock.Acquire(folder) ? 'y' : 'n';
             (void)!write(ready[1], &ok, 1);

@@ -1,0 +1,144 @@
+#include "app/app_store.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+
+#include "app/start_up.h"
+#include "mainwin/main_window.h"
+#include "platform/file_system.h"
+#include "platform/folder_lock.h"
+#include "tests/support/temp_home.h"
+
+using penwick::test::HomeFolder;
+using penwick::test::ReadFile;
+using penwick::test::WriteFile;
+
+namespace {
+
+// Each test starts from an empty data folder with no store.
+class StoreTest : public testing::Test {
+protected:
+    void SetUp() override { platform::DeleteFolderTree(DataFolder()); }
+    void TearDown() override {
+        for (wxWindow* window : wxTopLevelWindows) {
+            window->Destroy();
+        }
+        wxTheApp->ProcessIdle();
+        delete g_store;
+        g_store = nullptr;
+    }
+    static std::string DataFolder() { return HomeFolder() + "/.local/share/.com.penwick.prefs"; }
+};
+
+struct Listener : IPrefsUser {
+    int told = 0;
+    void PrefsChanged() override { ++told; }
+};
+
+}  // namespace
+
+TEST_F(StoreTest, FirstStartCreatesTheFoldersButNoConfUntilSaved) {
+    g_store = new AppStore;
+    const StorePaths& paths = g_store->Paths();
+    EXPECT_EQ(paths.data_folder, DataFolder());
+    EXPECT_TRUE(platform::FolderExists(DataFolder() + "/user_moods"));
+    EXPECT_TRUE(platform::FolderExists(DataFolder() + "/extra"));
+    EXPECT_TRUE(platform::FolderExists(HomeFolder() + "/Documents/Projects"));
+    EXPECT_EQ(paths.restore_work, HomeFolder() + "/.local/share/.com.penwick.temp");
+    EXPECT_EQ(paths.restore_swap, HomeFolder() + "/.local/share/.com.penwick.temp.swap");
+    EXPECT_FALSE(platform::FileExists(DataFolder() + "/conf"));
+    delete g_store;
+    g_store = nullptr;
+    EXPECT_NE(ReadFile(DataFolder() + "/conf").find("<version>1.5.4</version>"), std::string::npos);
+}
+
+TEST_F(StoreTest, StickyColoursAndPictures) {
+    g_store = new AppStore;
+    EXPECT_EQ(g_store->StickyColour("green"), wxColour(123, 231, 151));
+    EXPECT_EQ(g_store->StickyColour("red"), wxColour(247, 41, 41));
+    EXPECT_FALSE(g_store->StickyColour("black").IsOk());
+
+    EXPECT_FALSE(g_store->SetStickyColour("black"));
+    EXPECT_EQ(g_store->GetPref("sticky_colour"), "yellow");
+    EXPECT_TRUE(g_store->SetStickyColour("pink"));
+    EXPECT_EQ(g_store->GetPref("sticky_colour"), "pink");
+    EXPECT_EQ(g_store->StickyPicture("black"), g_store->StickyPicture("pink"));
+    EXPECT_EQ(g_store->CurrentStickyPicture(), g_store->StickyPicture("pink"));
+    EXPECT_NE(g_store->StickyPicture("blue"), g_store->StickyPicture("pink"));
+
+    EXPECT_EQ(g_store->ScratchPicture(0), nullptr);
+    EXPECT_EQ(g_store->ScratchPicture(8), nullptr);
+    EXPECT_NE(g_store->ScratchPicture(7), nullptr);
+}
+
+TEST_F(StoreTest, AMissingMoodPictureFallsBackToTheFirstBuiltInMood) {
+    g_store = new AppStore;
+    Listener listener;
+    g_store->AddPrefsUser(&listener);
+    g_store->SetPref("mood-paper-location", "1");
+    g_store->SetPref("mood-paper", HomeFolder() + "/gone.jpg");
+    g_store->LoadPreferences();
+    EXPECT_EQ(g_store->GetPref("mood-paper"), "bluesky.jpg");
+    EXPECT_EQ(g_store->GetPref("mood-paper-location"), "");
+    EXPECT_GE(listener.told, 1);
+    g_store->RemovePrefsUser(&listener);
+
+    std::vector<std::string> order;
+    for (const auto& [file, mood] : g_store->BuiltInMoods()) {
+        order.push_back(mood->name);
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"Blue Sky Ideas", "Basic Brown Card", "Sharp Green Lime",
+                                               "Passion Red Roses", "Far Out Space"}));
+}
+
+TEST_F(StoreTest, StartUpOpensANewProjectAndSavesAfterTheLoop) {
+    StartUp start_up({});
+    start_up.PrepareStore();
+    MainWindow* window = start_up.ShowMainWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->GetTitle(), "Penwick - New Project 1 : ");
+    EXPECT_TRUE(window->IsShown());
+    EXPECT_EQ(wxTheApp->GetTopWindow(), window);
+    std::string folder = window->GetProjectFolder();
+    EXPECT_EQ(folder, DataFolder() + "/file_0");
+    EXPECT_FALSE(FolderLock::IsFree(folder)) << "the window holds its folder";
+
+    std::string log = ReadFile(HomeFolder() + "/Documents/.pw.log");
+    EXPECT_NE(log.find("<log>Opening MainWindow (4 - creating new project file)</log>"), std::string::npos);
+
+    // A second copy starting now must not take this folder.
+    StartUp second({});
+    second.PrepareStore();
+    MainWindow* other = second.ShowMainWindow();
+    EXPECT_EQ(other->GetTitle(), "Penwick - New Project 2 : ");
+    EXPECT_NE(other->GetProjectFolder(), folder);
+
+    window->Close(true);
+    start_up.SaveAfterLoop();
+    EXPECT_TRUE(platform::FileExists(DataFolder() + "/conf"));
+    EXPECT_NE(ReadFile(DataFolder() + "/open_files").find("<title>New Project 1</title>"),
+              std::string::npos);
+}
+
+TEST_F(StoreTest, StartUpReopensTheSelectedProject) {
+    std::string folder = DataFolder() + "/file_3";
+    platform::EnsureFolder(DataFolder(), true);
+    platform::EnsureFolder(folder);
+    WriteFile(folder + "/pad.txt", "Chapter one");
+    WriteFile(folder + "/pinfo.xml",
+              "<project_info><project_title>Novel</project_title><uuid>u-novel</uuid>"
+              "<project_file>/home/w/novel.itx</project_file></project_info>");
+    WriteFile(DataFolder() + "/conf", "<conf><selected_project>u-novel</selected_project></conf>");
+    WriteFile(DataFolder() + "/open_files",
+              "<open_files><file><dir>" + folder + "</dir><uuid>u-novel</uuid></file><projects>"
+              "<project><title>Novel</title><file>/home/w/novel.itx</file><uuid>u-novel</uuid>"
+              "</project></projects></open_files>");
+
+    StartUp start_up({});
+    start_up.PrepareStore();
+    MainWindow* window = start_up.ShowMainWindow();
+    EXPECT_EQ(window->GetProjectFolder(), folder);
+    EXPECT_EQ(window->GetTitle(), "Penwick - Novel : /home/w/novel.itx");
+    ASSERT_NE(window->CurrentProject(), nullptr);
+    EXPECT_EQ(window->CurrentProject()->uuid, "u-novel");
+}

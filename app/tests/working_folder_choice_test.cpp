@@ -1,0 +1,175 @@
+#include "app/working_folder_choice.h"
+
+#include <gtest/gtest.h>
+
+#include "app/preferences.h"
+#include "app/window_geometry.h"
+#include "platform/file_system.h"
+#include "platform/folder_lock.h"
+#include "projects/project_store.h"
+#include "tests/support/temp_home.h"
+
+using penwick::test::MakeScratchFolder;
+using penwick::test::WriteFile;
+using Kind = WorkingFolderChoice::Kind;
+
+TEST(ClampToScreen, BringsTheWindowBackOntoTheScreen) {
+    struct Case {
+        WindowGeometry saved;
+        WindowGeometry expected;
+    };
+    const Case cases[] = {
+        {{3000, 100, 500, 600}, {320, 100, 500, 600}},     // beyond the right edge
+        {{300, 100, 1200, 600}, {300, 100, 980, 600}},     // too wide
+        {{50, 2000, 500, 600}, {50, 256, 500, 600}},       // below the bottom
+        {{50, 900, 500, 600}, {50, 900, 500, 124}},        // too tall
+        {{2147483647, 100, 500, 600}, {320, 100, 500, 600}},  // a stored -20 reads as this
+        {{-20, -30, 500, 600}, {-20, -30, 500, 600}},      // negatives stay
+        {{50, 100, 500, 600}, {50, 100, 500, 600}},
+    };
+    for (const Case& c : cases) {
+        WindowGeometry g = ClampToScreen(c.saved, 1280, 1024);
+        EXPECT_EQ(g.x, c.expected.x);
+        EXPECT_EQ(g.y, c.expected.y);
+        EXPECT_EQ(g.width, c.expected.width);
+        EXPECT_EQ(g.height, c.expected.height);
+    }
+}
+
+namespace {
+
+// A data folder with a project store over it.
+struct DataFolder {
+    std::string path = MakeScratchFolder("data");
+    Preferences prefs;
+    ProjectStore store{path, prefs};
+
+    std::string Folder(const std::string& name, bool with_pad) {
+        std::string folder = path + "/" + name;
+        platform::EnsureFolder(folder);
+        if (with_pad) {
+            WriteFile(folder + "/pad.txt", "text");
+        }
+        return folder;
+    }
+
+    // The sub-folders in the order the walk meets them.
+    std::vector<std::string> Listing() {
+        std::vector<std::string> folders;
+        platform::ListSubFolders(path, folders, false);
+        return folders;
+    }
+};
+
+}  // namespace
+
+TEST(WorkingFolderChoice, WalkDeletesDebrisAndOpensTheFirstProjectFolder) {
+    DataFolder data;
+    data.Folder("file_0", false);
+    data.Folder("file_1", false);
+    data.Folder("file_2", false);
+    data.Folder("user_moods", false);
+    data.Folder("extra", false);
+    std::vector<std::string> projects;
+    for (const std::string& folder : data.Listing()) {
+        if (platform::FileNameOf(folder).rfind("file_", 0) == 0) {
+            projects.push_back(folder);
+        }
+    }
+    // In listing order: the first lacks a pad, the second and third hold one.
+    WriteFile(projects[1] + "/pad.txt", "text");
+    WriteFile(projects[2] + "/pad.rtf", "{\\rtf1}");
+
+    FolderLock process_lock;
+    WorkingFolderChoice choice = ChooseWorkingFolder(data.store, process_lock, "", false);
+
+    EXPECT_EQ(choice.kind, Kind::FirstFree);
+    EXPECT_EQ(choice.folder, projects[1]);
+    EXPECT_FALSE(platform::FolderExists(projects[0]));
+    EXPECT_TRUE(platform::FolderExists(projects[2]));
+    EXPECT_TRUE(platform::FolderExists(data.path + "/user_moods"));
+    EXPECT_TRUE(platform::FolderExists(data.path + "/extra"));
+    EXPECT_TRUE(process_lock.IsHeld()) << "held until the window holds its folder";
+}
+
+TEST(WorkingFolderChoice, WalkSkipsFoldersAnotherCopyHoldsEvenWithoutAPad) {
+    DataFolder data;
+    std::string held_project = data.Folder("file_0", true);
+    std::string held_new = data.Folder("file_1", false);  // a new project: no pad yet
+    FolderLock other_copy_a;
+    FolderLock other_copy_b;
+    ASSERT_TRUE(other_copy_a.Acquire(held_project));
+    ASSERT_TRUE(other_copy_b.Acquire(held_new));
+
+    FolderLock process_lock;
+    WorkingFolderChoice choice = ChooseWorkingFolder(data.store, process_lock, "", false);
+
+    EXPECT_EQ(choice.kind, Kind::NewProject);
+    EXPECT_TRUE(platform::FolderExists(held_new)) << "a folder in use is never debris";
+}
+
+TEST(WorkingFolderChoice, DebrisIsRemovedFromTheListsToo) {
+    DataFolder data;
+    std::string debris = data.Folder("file_0", false);
+    auto record = std::make_unique<ProjectInfo>();
+    record->uuid = "u-1";
+    ProjectInfo* added = data.store.AddProject(nullptr, std::move(record), false);
+    ASSERT_TRUE(data.store.RegisterOpenFolder(debris, *added));
+
+    FolderLock process_lock;
+    ChooseWorkingFolder(data.store, process_lock, "", false);
+
+    EXPECT_FALSE(data.store.UuidOfOpenFolder(debris));
+    EXPECT_EQ(data.store.FindProjectByUuid("u-1"), nullptr);
+}
+
+TEST(WorkingFolderChoice, SelectedProjectFolder) {
+    struct Case {
+        const char* name;
+        bool exists;
+        bool pad;
+        bool held;
+        Kind expected;
+        bool still_there;
+    };
+    const Case cases[] = {
+        {"opens when free", true, true, false, Kind::SelectedProject, true},
+        {"held by another copy", true, true, true, Kind::NewProject, true},
+        {"without pad is debris", true, false, false, Kind::NewProject, false},
+        {"without pad but held is kept", true, false, true, Kind::NewProject, true},
+        {"missing", false, false, false, Kind::NewProject, false},
+    };
+    for (const Case& c : cases) {
+        DataFolder data;
+        data.Folder("file_9", true);  // the walk would take this one; it must not run
+        std::string selected = data.path + "/file_0";
+        if (c.exists) {
+            data.Folder("file_0", c.pad);
+        }
+        FolderLock other_copy;
+        if (c.held) {
+            ASSERT_TRUE(other_copy.Acquire(selected));
+        }
+        FolderLock process_lock;
+        WorkingFolderChoice choice = ChooseWorkingFolder(data.store, process_lock, selected, false);
+        EXPECT_EQ(choice.kind, c.expected) << c.name;
+        if (c.expected == Kind::SelectedProject) {
+            EXPECT_EQ(choice.folder, selected);
+        }
+        EXPECT_EQ(platform::FolderExists(selected), c.still_there) << c.name;
+    }
+}
+
+TEST(WorkingFolderChoice, CommandLineFilesOrABusyProcessLockGiveANewProject) {
+    DataFolder data;
+    data.Folder("file_0", true);
+    {
+        FolderLock process_lock;
+        EXPECT_EQ(ChooseWorkingFolder(data.store, process_lock, "", true).kind, Kind::NewProject);
+    }
+    FolderLock other_copy_choosing;
+    ASSERT_TRUE(other_copy_choosing.Acquire(data.path));
+    FolderLock process_lock;
+    EXPECT_EQ(ChooseWorkingFolder(data.store, process_lock, "", false).kind, Kind::NewProject);
+    EXPECT_FALSE(process_lock.IsHeld());
+}
