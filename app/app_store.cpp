@@ -19,9 +19,9 @@ struct StickyColourRow {
 };
 
 const StickyColourRow kStickyColours[] = {
-    {"yellow", "", 234, 222, 87},   {"green", "_green", 123, 231, 151},
-    {"blue", "_blue", 137, 190, 216}, {"orange", "_orange", 237, 168, 103},
-    {"pink", "_pink", 247, 146, 144}, {"red", "_red", 247, 41, 41},
+    {"yellow", "", 234, 222, 87},         {"green", "_green", 123, 231, 151},
+    {"blue", "_blue", 137, 190, 216},     {"orange", "_orange", 237, 168, 103},
+    {"pink", "_pink", 247, 146, 144},     {"red", "_red", 247, 41, 41},
     {"purple", "_purple", 195, 117, 225},
 };
 

@@ -19,7 +19,7 @@ class wxWindow;
 // projects, the moods and the pictures every window shares. Created and
 // loaded first at start, saved and destroyed last.
 class AppStore : public Preferences {
-public:
+  public:
     // Finds the per-user folders, creates the data folder with "user_moods"
     // and "extra" and the documents "Projects" folder, lays down the default
     // preferences and loads the shared pictures. Folders that cannot be
@@ -67,7 +67,7 @@ public:
     // "mood-paper-location", loads its picture and tells the windows.
     void MakeMoodCurrent(const Mood& mood);
 
-private:
+  private:
     void AddBuiltInMood(const std::string& name, const std::string& file);
     void LoadMoodPicture();
 

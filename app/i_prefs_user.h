@@ -4,7 +4,7 @@
 // store and is told after contexts, projects, the mood or other shared
 // preferences change.
 class IPrefsUser {
-public:
+  public:
     virtual void PrefsChanged() {}
     virtual ~IPrefsUser() = default;
 };

@@ -11,7 +11,7 @@ class StartUp;
 // The application object: parses the command line (file paths only), runs
 // the start-up, the event loop and the saving after it.
 class MainApp : public wxApp {
-public:
+  public:
     MainApp();
     ~MainApp() override;
 
@@ -21,7 +21,7 @@ public:
     int OnRun() override;
     int OnExit() override;
 
-private:
+  private:
     int RunMainLoop();
 
     std::vector<std::string> m_command_line_files;

@@ -85,7 +85,8 @@ double Preferences::GetDoublePref(const std::string& key) const {
 
 void Preferences::SetDoublePref(const std::string& key, double value) {
     char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
+    auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
     SetPref(key, std::string(buffer, result.ptr));
 }
 

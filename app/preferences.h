@@ -14,7 +14,7 @@ inline constexpr const char* kPenwickVersion = "1.5.4";
 // Setters never save; the owner saves at the moments it chooses. Also keeps
 // the windows that want to hear when shared settings change.
 class Preferences {
-public:
+  public:
     Preferences();
     virtual ~Preferences() = default;
 
@@ -57,7 +57,7 @@ public:
     // Tells every registered window, in registration order.
     virtual void NotifyPrefsUsers();
 
-private:
+  private:
     std::map<std::string, std::string> m_prefs;
     std::vector<IPrefsUser*> m_prefs_users;
 };

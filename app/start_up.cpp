@@ -58,7 +58,8 @@ MainWindow* StartUp::ShowMainWindow() {
     MainWindow* window = nullptr;
     switch (choice.kind) {
         case WorkingFolderChoice::Kind::SelectedProject:
-            window = Open(new MainWindow(choice.folder, choice.folder, g.x, g.y, g.width, g.height));
+            window =
+                Open(new MainWindow(choice.folder, choice.folder, g.x, g.y, g.width, g.height));
             break;
         case WorkingFolderChoice::Kind::FirstFree:
             window = Open(new MainWindow("", choice.folder, g.x, g.y, g.width, g.height));

@@ -9,7 +9,7 @@ class MainWindow;
 // and the saving after the event loop ends. The application object drives
 // it; tests drive it the same way.
 class StartUp {
-public:
+  public:
     explicit StartUp(std::vector<std::string> command_line_files);
 
     // Creates and loads the application store (when there is none yet),
@@ -27,7 +27,7 @@ public:
 
     MainWindow* Window() const { return m_main_window; }
 
-private:
+  private:
     MainWindow* Open(MainWindow* window);
 
     std::vector<std::string> m_command_line_files;

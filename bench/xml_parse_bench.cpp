@@ -51,17 +51,9 @@ const std::string& NotesFile() {
     return file;
 }
 
-void BM_XmlElement(benchmark::State& state) {
-    const std::string& file = NotesFile();
-    for (auto _ : state) {
-        XmlElement root("top_root", std::string_view(file));
-        benchmark::DoNotOptimize(root.Child("?xml"));
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
-                            static_cast<int64_t>(file.size()));
-}
-BENCHMARK(BM_XmlElement)->Unit(benchmark::kMillisecond);
-
+// libxml2 runs first: its speed drops to less than half when it runs on the
+// heap another parser has just churned through, while XmlElement's barely
+// moves either way. Run either one alone with --benchmark_filter.
 void BM_Libxml2ReadMemory(benchmark::State& state) {
     const std::string& file = NotesFile();
     xmlInitParser();
@@ -77,8 +69,29 @@ void BM_Libxml2ReadMemory(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
                             static_cast<int64_t>(file.size()));
+    state.SetLabel(std::to_string(file.size() / 1024) + " KiB");
 }
 BENCHMARK(BM_Libxml2ReadMemory)->Unit(benchmark::kMillisecond);
+
+void BM_XmlElement(benchmark::State& state) {
+    const std::string& file = NotesFile();
+    {
+        XmlElement check("top_root", std::string_view(file));
+        const XmlElement* declaration = check.Child("?xml");
+        if (declaration == nullptr || declaration->Child("notes") == nullptr) {
+            state.SkipWithError("XmlElement did not find the notes");
+            return;
+        }
+    }
+    for (auto _ : state) {
+        XmlElement root("top_root", std::string_view(file));
+        benchmark::DoNotOptimize(root.Child("?xml"));
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                            static_cast<int64_t>(file.size()));
+    state.SetLabel(std::to_string(file.size() / 1024) + " KiB");
+}
+BENCHMARK(BM_XmlElement)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -13,10 +13,10 @@ struct ProjectInfo;
 // data folder, holds the lock on that folder while it is open, and saves the
 // project when it closes.
 class MainWindow : public wxFrame, public IProjectWindow {
-public:
+  public:
     // Opens an existing working folder.
-    MainWindow(const std::string& title, const std::string& working_folder, int x, int y,
-               int width, int height);
+    MainWindow(const std::string& title, const std::string& working_folder, int x, int y, int width,
+               int height);
     // Starts a new project in a new working folder.
     MainWindow(const std::string& title, int x, int y, int width, int height);
     ~MainWindow() override;
@@ -42,7 +42,7 @@ public:
 
     const std::string& ProjectFile() const { return m_project_file; }
 
-private:
+  private:
     MainWindow(const std::string& title, int x, int y, int width, int height, bool);
     void CommonInit();
     void TakeProjectLock();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <string>
 #include <sys/types.h>
+#include <string>
 
 namespace platform {
 
@@ -10,7 +10,7 @@ namespace platform {
 // over the target by Commit(). Destroying an uncommitted AtomicFile removes
 // the temporary file and leaves the target as it was.
 class AtomicFile {
-public:
+  public:
     // mode: permissions of the new file (before the umask).
     explicit AtomicFile(const std::string& path, mode_t mode = 0666);
     ~AtomicFile();
@@ -26,7 +26,7 @@ public:
     // unchanged.
     bool Commit();
 
-private:
+  private:
     void Discard();
 
     std::string m_path;

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <ctime>
 
-
 namespace {
 FILE* g_log = nullptr;
 }
@@ -18,7 +17,7 @@ void LogMessage(const std::string& message) {
         return;
     }
     std::time_t now = std::time(nullptr);
-    std::tm local {};
+    std::tm local{};
     localtime_r(&now, &local);
     std::fprintf(g_log, "<time>%d:%d:%d:%d:%d:%d</time><log>%s</log>\n", local.tm_year + 1900,
                  local.tm_mon, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec,

@@ -7,7 +7,7 @@
 // folder; the lock vanishes when the holder closes it or dies. The file
 // itself stays on disk.
 class FolderLock {
-public:
+  public:
     FolderLock() = default;
     ~FolderLock() { Release(); }
     FolderLock(const FolderLock&) = delete;
@@ -30,7 +30,7 @@ public:
     // taken and released at once).
     static bool IsFree(const std::string& folder);
 
-private:
+  private:
     int m_fd = -1;
     std::string m_path;
 };

@@ -22,7 +22,8 @@ std::string HomeFolder() {
 
 std::string FindDocumentsFolder(const std::string& home) {
     std::string config = EnvOr("XDG_CONFIG_HOME", home + "/.config");
-    std::string named = DocumentsFolderFromUserDirs(ReadWholeFile(config + "/user-dirs.dirs"), home);
+    std::string named =
+        DocumentsFolderFromUserDirs(ReadWholeFile(config + "/user-dirs.dirs"), home);
     if (!named.empty() && FolderExists(named)) {
         return named;
     }

@@ -9,7 +9,7 @@ struct ProjectInfo;
 // to settle two projects with one identifier, saving the open project
 // elsewhere, and the window's current project and working folder.
 class IProjectWindow {
-public:
+  public:
     virtual ~IProjectWindow() = default;
 
     // Shows a warning box over the window and waits for the writer. The

@@ -16,7 +16,8 @@ bool StartsWith(const std::string& text, const std::string& head) {
 }
 
 bool EndsWith(const std::string& text, const std::string& tail) {
-    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+    return text.size() >= tail.size() &&
+           text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 // One walk from the front: each time the candidate is met, the number goes
@@ -175,7 +176,8 @@ void ProjectStore::SettleOpenConflict(IProjectWindow& window, ProjectInfo* exist
         }
     };
     if (existing->project_file == record->project_file) {
-        int answer = window.AskWriter(kSameFileQuestion, {"Save Active to New File", "Disgard all Edits"}, 8);
+        int answer = window.AskWriter(kSameFileQuestion,
+                                      {"Save Active to New File", "Disgard all Edits"}, 8);
         if (answer == 1) {
             if (existing_folder != window.GetProjectFolder()) {
                 platform::DeleteFolderTree(existing_folder);
@@ -212,8 +214,8 @@ std::unique_ptr<ProjectInfo> ProjectStore::RemoveProject(const ProjectInfo* reco
     return taken;
 }
 
-std::unique_ptr<ProjectInfo> ProjectStore::ReplaceProject(const ProjectInfo* old,
-                                                          std::unique_ptr<ProjectInfo>& replacement) {
+std::unique_ptr<ProjectInfo> ProjectStore::ReplaceProject(
+    const ProjectInfo* old, std::unique_ptr<ProjectInfo>& replacement) {
     std::unique_ptr<ProjectInfo> taken = RemoveProject(old);
     if (taken) {
         m_projects.push_back(std::move(replacement));
@@ -317,7 +319,8 @@ ProjectInfo* ProjectStore::RecordForWorkingFolder(IProjectWindow* window, const 
 }
 
 std::string ProjectStore::NextNewProjectName() const {
-    return NextName("New Project ", m_projects, [](const auto& record) { return record->project_title; });
+    return NextName("New Project ", m_projects,
+                    [](const auto& record) { return record->project_title; });
 }
 
 std::string ProjectStore::NextNewContextName() const {

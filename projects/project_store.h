@@ -16,7 +16,7 @@ class Preferences;
 // file "open_files". A project is open while one of its working folders is
 // in the open-files list.
 class ProjectStore {
-public:
+  public:
     using ProjectList = std::vector<std::unique_ptr<ProjectInfo>>;
     using OpenFiles = std::map<std::string, std::string>;  // working folder -> uuid
 
@@ -98,7 +98,7 @@ public:
     const std::string& DataFolder() const { return m_data_folder; }
     std::string OpenFilesPath() const { return m_data_folder + "/open_files"; }
 
-private:
+  private:
     void AdoptStrayFolders();
     void DropLostClosedProjects();
     void SettleOpenConflict(IProjectWindow& window, ProjectInfo* existing,

@@ -17,7 +17,7 @@ namespace {
 
 // Each test starts from an empty data folder with no store.
 class StoreTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override { platform::DeleteFolderTree(DataFolder()); }
     void TearDown() override {
         for (wxWindow* window : wxTopLevelWindows) {
@@ -87,8 +87,9 @@ TEST_F(StoreTest, AMissingMoodPictureFallsBackToTheFirstBuiltInMood) {
     for (const auto& [file, mood] : g_store->BuiltInMoods()) {
         order.push_back(mood->name);
     }
-    EXPECT_EQ(order, (std::vector<std::string>{"Blue Sky Ideas", "Basic Brown Card", "Sharp Green Lime",
-                                               "Passion Red Roses", "Far Out Space"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"Blue Sky Ideas", "Basic Brown Card", "Sharp Green Lime",
+                                        "Passion Red Roses", "Far Out Space"}));
 }
 
 TEST_F(StoreTest, StartUpOpensANewProjectAndSavesAfterTheLoop) {
@@ -104,7 +105,8 @@ TEST_F(StoreTest, StartUpOpensANewProjectAndSavesAfterTheLoop) {
     EXPECT_FALSE(FolderLock::IsFree(folder)) << "the window holds its folder";
 
     std::string log = ReadFile(HomeFolder() + "/Documents/.pw.log");
-    EXPECT_NE(log.find("<log>Opening MainWindow (4 - creating new project file)</log>"), std::string::npos);
+    EXPECT_NE(log.find("<log>Opening MainWindow (4 - creating new project file)</log>"),
+              std::string::npos);
 
     // A second copy starting now must not take this folder.
     StartUp second({});
@@ -130,9 +132,10 @@ TEST_F(StoreTest, StartUpReopensTheSelectedProject) {
               "<project_file>/home/w/novel.itx</project_file></project_info>");
     WriteFile(DataFolder() + "/conf", "<conf><selected_project>u-novel</selected_project></conf>");
     WriteFile(DataFolder() + "/open_files",
-              "<open_files><file><dir>" + folder + "</dir><uuid>u-novel</uuid></file><projects>"
-              "<project><title>Novel</title><file>/home/w/novel.itx</file><uuid>u-novel</uuid>"
-              "</project></projects></open_files>");
+              "<open_files><file><dir>" + folder +
+                  "</dir><uuid>u-novel</uuid></file><projects>"
+                  "<project><title>Novel</title><file>/home/w/novel.itx</file><uuid>u-novel</uuid>"
+                  "</project></projects></open_files>");
 
     StartUp start_up({});
     start_up.PrepareStore();

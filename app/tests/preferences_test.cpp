@@ -39,8 +39,9 @@ TEST(Preferences, IntegersAreStoredUnsignedAndReadClampedToTheSignedRange) {
         int read;
     };
     const Case cases[] = {
-        {"42", 42},         {"  -42abc", -42}, {"+7", 7}, {"abc", 0}, {"", 0},
-        {"-99999999999", -2147483647 - 1}, {"12.9", 12},
+        {"42", 42},   {"  -42abc", -42}, {"+7", 7},
+        {"abc", 0},   {"", 0},           {"-99999999999", -2147483647 - 1},
+        {"12.9", 12},
     };
     for (const Case& c : cases) {
         prefs.SetPref("k", c.stored);
@@ -54,7 +55,8 @@ TEST(Preferences, RealsUseTheShortestGeneralForm) {
         double value;
         const char* stored;
     };
-    const Case cases[] = {{0.75, "0.75"}, {1.0, "1"}, {1.25, "1.25"}, {0.1, "0.1"}, {2.0 / 3.0, "0.666667"}};
+    const Case cases[] = {
+        {0.75, "0.75"}, {1.0, "1"}, {1.25, "1.25"}, {0.1, "0.1"}, {2.0 / 3.0, "0.666667"}};
     for (const Case& c : cases) {
         prefs.SetDoublePref("scale", c.value);
         EXPECT_EQ(prefs.GetPref("scale"), c.stored);

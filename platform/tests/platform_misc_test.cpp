@@ -23,7 +23,8 @@ TEST(DiagnosticLog, WritesOneRecordPerLineAndStartsAfreshAtEveryOpen) {
     LogMessage("after close is dropped");
 
     std::string text = ReadFile(path);
-    std::regex record(R"(<time>\d{4}:([0-9]|1[01]):[1-9]\d?:\d{1,2}:\d{1,2}:\d{1,2}</time><log>(.*)</log>)");
+    std::regex record(
+        R"(<time>\d{4}:([0-9]|1[01]):[1-9]\d?:\d{1,2}:\d{1,2}:\d{1,2}</time><log>(.*)</log>)");
     std::vector<std::string> messages;
     size_t start = 0;
     while (start < text.size()) {
@@ -44,7 +45,7 @@ TEST(DiagnosticLog, NoLeadingZerosAndMonthCountedFromZero) {
     LogMessage("x");
     CloseLog();
     std::time_t now = std::time(nullptr);
-    std::tm local {};
+    std::tm local{};
     localtime_r(&now, &local);
     std::string expected_prefix = "<time>" + std::to_string(local.tm_year + 1900) + ":" +
                                   std::to_string(local.tm_mon) + ":" +
@@ -72,7 +73,8 @@ TEST(UserFolders, DocumentsFolderFromUserDirs) {
         const char* expected;
     };
     const Case cases[] = {
-        {"XDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n", "/home/w/Dokumente"},
+        {"XDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n",
+         "/home/w/Dokumente"},
         {"XDG_DOCUMENTS_DIR=\"/srv/texts\"", "/srv/texts"},
         {"# XDG_DOCUMENTS_DIR=\"$HOME/x\"\n", ""},
         {"XDG_DOCUMENTS_DIR=\"relative\"", ""},

@@ -57,7 +57,8 @@ struct Data {
         return folder;
     }
 
-    ProjectInfo* Add(const std::string& title, const std::string& uuid, const std::string& file = "") {
+    ProjectInfo* Add(const std::string& title, const std::string& uuid,
+                     const std::string& file = "") {
         auto record = std::make_unique<ProjectInfo>();
         record->project_title = title;
         record->uuid = uuid;
@@ -193,32 +194,34 @@ TEST(OpenFilesList, IsOnlyWrittenWhileAFolderIsOpen) {
               "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
               "<open_files>\n"
               " <file>\n"
-              "  <dir>" + folder + "</dir>\n"
-              "  <uuid>u2</uuid>\n"
-              " </file>\n"
-              " <contexts>\n"
-              "  <context>Work</context>\n"
-              " </contexts>\n"
-              " <projects>\n"
-              "  <project>\n"
-              "   <title>Closed</title>\n"
-              "   <file>/x.itx</file>\n"
-              "   <path/>\n"
-              "   <uuid>u1</uuid>\n"
-              "   <contexts/>\n"
-              "  </project>\n"
-              "  <project>\n"
-              "   <title>Open</title>\n"
-              "   <file/>\n"
-              "   <path/>\n"
-              "   <uuid>u2</uuid>\n"
-              "   <contexts>\n"
-              "    <context>Work</context>\n"
-              "    <context/>\n"
-              "   </contexts>\n"
-              "  </project>\n"
-              " </projects>\n"
-              "</open_files>\n");
+              "  <dir>" +
+                  folder +
+                  "</dir>\n"
+                  "  <uuid>u2</uuid>\n"
+                  " </file>\n"
+                  " <contexts>\n"
+                  "  <context>Work</context>\n"
+                  " </contexts>\n"
+                  " <projects>\n"
+                  "  <project>\n"
+                  "   <title>Closed</title>\n"
+                  "   <file>/x.itx</file>\n"
+                  "   <path/>\n"
+                  "   <uuid>u1</uuid>\n"
+                  "   <contexts/>\n"
+                  "  </project>\n"
+                  "  <project>\n"
+                  "   <title>Open</title>\n"
+                  "   <file/>\n"
+                  "   <path/>\n"
+                  "   <uuid>u2</uuid>\n"
+                  "   <contexts>\n"
+                  "    <context>Work</context>\n"
+                  "    <context/>\n"
+                  "   </contexts>\n"
+                  "  </project>\n"
+                  " </projects>\n"
+                  "</open_files>\n");
 }
 
 TEST(OpenFilesList, LoadsWhatWasSavedAndDropsLostClosedProjects) {
@@ -248,10 +251,14 @@ TEST(OpenFilesList, IgnoresFileEntriesMissingADirOrUuid) {
     std::string folder = data.ProjectFolder("file_0", Pinfo("A", "u-a"));
     WriteFile(data.store.OpenFilesPath(),
               "<open_files><file><dir></dir><uuid>u-a</uuid></file>"
-              "<file><dir>" + folder + "</dir><uuid></uuid><filename>old</filename></file>"
-              "<file><dir>" + folder + "</dir><uuid>u-a</uuid></file>"
-              "<projects><project><title>A</title><uuid>u-a</uuid></project></projects>"
-              "</open_files>");
+              "<file><dir>" +
+                  folder +
+                  "</dir><uuid></uuid><filename>old</filename></file>"
+                  "<file><dir>" +
+                  folder +
+                  "</dir><uuid>u-a</uuid></file>"
+                  "<projects><project><title>A</title><uuid>u-a</uuid></project></projects>"
+                  "</open_files>");
     data.store.LoadProjectLists();
     EXPECT_EQ(data.store.OpenFolders().size(), 1u);
     EXPECT_EQ(data.store.UuidOfOpenFolder(folder), "u-a");
@@ -260,7 +267,8 @@ TEST(OpenFilesList, IgnoresFileEntriesMissingADirOrUuid) {
 TEST(OpenFilesList, DamagedFileIsKeptAsideAndTheListsAreRebuiltByScanning) {
     Data data;
     std::string a = data.ProjectFolder("file_0", Pinfo("A", "u-a", "", "<context>Work</context>"));
-    std::string b = data.ProjectFolder("file_1", Pinfo("B", "u-b", "", "<context>Poems</context><context>Work</context>"));
+    std::string b = data.ProjectFolder(
+        "file_1", Pinfo("B", "u-b", "", "<context>Poems</context><context>Work</context>"));
     data.ProjectFolder("user_moods");
     WriteFile(data.store.OpenFilesPath(), "<open_files><file>");
     data.store.LoadProjectLists();
@@ -358,10 +366,26 @@ TEST(AddProject, ConflictWithAnOpenProjectAsksTheWriter) {
     };
     const Case cases[] = {
         {"same file, discard edits", "/p.itx", 1, false, {"Incoming"}, false, false, false, 0},
-        {"same file, discard edits of the shown folder", "/p.itx", 1, true, {"Incoming"}, true, false, false, 0},
+        {"same file, discard edits of the shown folder",
+         "/p.itx",
+         1,
+         true,
+         {"Incoming"},
+         true,
+         false,
+         false,
+         0},
         {"same file, save active", "/p.itx", 0, false, {"Incoming"}, true, false, false, 1},
         {"same file, box closed", "/p.itx", -1, false, {"Incoming"}, true, false, false, 1},
-        {"other file, new identifier", "/q.itx", 0, false, {"Open", "Incoming"}, true, true, true, 0},
+        {"other file, new identifier",
+         "/q.itx",
+         0,
+         false,
+         {"Open", "Incoming"},
+         true,
+         true,
+         true,
+         0},
         {"other file, swap", "/q.itx", 1, false, {"Incoming"}, true, true, false, 0},
         {"other file, box closed", "/q.itx", -1, false, {"Incoming"}, true, true, false, 0},
     };

@@ -8,7 +8,7 @@ namespace penwick::test {
 // XDG_CONFIG_HOME and the documents folder all point inside it, so the
 // program's folders resolve there; the folder is removed at the end.
 class TempHome {
-public:
+  public:
     TempHome();
     ~TempHome();
     TempHome(const TempHome&) = delete;
@@ -16,7 +16,7 @@ public:
 
     const std::string& Path() const { return m_path; }
 
-private:
+  private:
     std::string m_path;
 };
 
