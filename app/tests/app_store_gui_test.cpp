@@ -145,3 +145,20 @@ TEST_F(StoreTest, StartUpReopensTheSelectedProject) {
     ASSERT_NE(window->CurrentProject(), nullptr);
     EXPECT_EQ(window->CurrentProject()->uuid, "u-novel");
 }
+
+TEST_F(StoreTest, ADataFolderThatCannotBeMadeIsLoggedAndTheWindowStillOpens) {
+    platform::EnsureFolder(HomeFolder() + "/.local/share", true);
+    WriteFile(DataFolder(), "a file where the data folder should be");
+
+    StartUp start_up({});
+    start_up.PrepareStore();
+    MainWindow* window = start_up.ShowMainWindow();
+
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->IsShown());
+    EXPECT_TRUE(window->GetProjectFolder().empty());
+    EXPECT_TRUE(window->SaveProject()) << "nothing to save is no failure";
+    EXPECT_NE(ReadFile(HomeFolder() + "/Documents/.pw.log").find("Could not create the data folder"),
+              std::string::npos);
+    platform::DeleteFileForced(DataFolder());
+}
