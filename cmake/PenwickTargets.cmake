@@ -81,6 +81,6 @@ function(_penwick_test_program target main sources deps extra_properties)
     PENWICK_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
     PENWICK_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     PENWICK_BINARY_DIR="${PROJECT_BINARY_DIR}")
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX "${target}."
                        PROPERTIES TIMEOUT 120 ${extra_properties})
 endfunction()

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <wx/font.h>
+#include <wx/string.h>
+
+#include <functional>
+#include <vector>
+
+class wxTextCtrl;
+
+// What the multi-line text control needs from GTK itself: its scroll bar,
+// its scrolling and its wrapped display lines, none of which the toolkit
+// exposes.
+namespace platform {
+
+// A classic scroll bar that is always shown, or none at all (the text still
+// scrolls with the wheel, the keys and the caret).
+void ShowTextScrollBar(wxTextCtrl* control, bool shown);
+
+// Calls on_scroll whenever the text scrolls vertically.
+void WatchTextScroll(wxTextCtrl* control, std::function<void()> on_scroll);
+
+// How far the text is scrolled down, and the height of the whole laid-out
+// text, in pixels.
+int TextScrollOffset(const wxTextCtrl* control);
+int TextContentHeight(const wxTextCtrl* control);
+
+// The display lines of a text set in the font and word-wrapped at width
+// pixels, as the text control wraps it (line breaks are not kept).
+std::vector<wxString> WrapText(const wxFont& font, const wxString& text, int width);
+
+}  // namespace platform

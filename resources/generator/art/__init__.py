@@ -1,0 +1,1 @@
+"""Drawing code of the picture generator: one module per family of pictures."""
