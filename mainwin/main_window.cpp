@@ -1,5 +1,6 @@
 #include "mainwin/main_window.h"
 
+#include <wx/iconbndl.h>
 #include <wx/msgdlg.h>
 
 #include "app/app_store.h"
@@ -48,8 +49,29 @@ MainWindow::~MainWindow() {
     m_project_lock.Release();
 }
 
+namespace {
+
+// The program's icon at every size it comes in, for the window manager to
+// choose from.
+wxIconBundle ProgramIcons() {
+    wxIconBundle icons;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        wxBitmap picture = LoadPicture(g_store->Paths().resource_folder + "icons/penwick-" +
+                                       std::to_string(size) + ".png");
+        if (picture.IsOk()) {
+            wxIcon icon;
+            icon.CopyFromBitmap(picture);
+            icons.AddIcon(icon);
+        }
+    }
+    return icons;
+}
+
+}  // namespace
+
 void MainWindow::CommonInit() {
     TakeProjectLock();
+    SetIcons(ProgramIcons());
     if (!m_project_folder.empty()) {
         platform::EnsureFolder(m_project_folder + "/space0");
     }

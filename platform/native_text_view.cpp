@@ -45,9 +45,54 @@ void WatchTextScroll(wxTextCtrl* control, std::function<void()> on_scroll) {
     if (!adjustment) {
         return;
     }
-    g_signal_connect_data(adjustment, "value-changed", G_CALLBACK(OnValueChanged),
-                          new std::function<void()>(std::move(on_scroll)), DeleteHandler,
-                          GConnectFlags(0));
+    // "changed" covers the laid-out height growing or shrinking.
+    for (const char* signal : {"value-changed", "changed"}) {
+        g_signal_connect_data(adjustment, signal, G_CALLBACK(OnValueChanged),
+                              new std::function<void()>(on_scroll), DeleteHandler,
+                              GConnectFlags(0));
+    }
+}
+
+void ApplyTextFont(wxTextCtrl* control, const wxFont& font) {
+    GtkWidget* widget = static_cast<GtkWidget*>(control->GetHandle());
+    GtkWidget* text_view = GTK_IS_BIN(widget) ? gtk_bin_get_child(GTK_BIN(widget)) : widget;
+    // One style provider per control, rewritten on every change.
+    GtkCssProvider* css =
+        static_cast<GtkCssProvider*>(g_object_get_data(G_OBJECT(text_view), "penwick-font"));
+    if (!css) {
+        css = gtk_css_provider_new();
+        g_object_set_data_full(G_OBJECT(text_view), "penwick-font", css, g_object_unref);
+        gtk_style_context_add_provider(gtk_widget_get_style_context(text_view),
+                                       GTK_STYLE_PROVIDER(css),
+                                       GTK_STYLE_PROVIDER_PRIORITY_APPLICATION + 1);
+    }
+    wxString face = font.GetFaceName();
+    face.Replace("\\", "\\\\");
+    face.Replace("\"", "\\\"");
+    wxString rule = wxString::Format(
+        "textview { font-family: \"%s\"; font-size: %dpt; font-style: %s; font-weight: %d; }", face,
+        font.GetPointSize(), font.GetStyle() == wxFONTSTYLE_NORMAL ? "normal" : "italic",
+        font.GetNumericWeight());
+    gtk_css_provider_load_from_data(css, rule.utf8_str(), -1, nullptr);
+}
+
+void MakeTextBackgroundTransparent(wxTextCtrl* control) {
+    static GtkCssProvider* transparent = [] {
+        GtkCssProvider* css = gtk_css_provider_new();
+        gtk_css_provider_load_from_data(
+            css,
+            "scrolledwindow, textview, textview text "
+            "{ background-color: transparent; background-image: none; }",
+            -1, nullptr);
+        return css;
+    }();
+    GtkWidget* widget = static_cast<GtkWidget*>(control->GetHandle());
+    GtkWidget* text_view = GTK_IS_BIN(widget) ? gtk_bin_get_child(GTK_BIN(widget)) : widget;
+    for (GtkWidget* w : {widget, text_view}) {
+        gtk_style_context_add_provider(gtk_widget_get_style_context(w),
+                                       GTK_STYLE_PROVIDER(transparent),
+                                       GTK_STYLE_PROVIDER_PRIORITY_APPLICATION + 1);
+    }
 }
 
 int TextScrollOffset(const wxTextCtrl* control) {

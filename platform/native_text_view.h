@@ -17,8 +17,18 @@ namespace platform {
 // scrolls with the wheel, the keys and the caret).
 void ShowTextScrollBar(wxTextCtrl* control, bool shown);
 
-// Calls on_scroll whenever the text scrolls vertically.
+// Calls on_scroll whenever the text scrolls vertically or its laid-out
+// height changes.
 void WatchTextScroll(wxTextCtrl* control, std::function<void()> on_scroll);
+
+// Sets the font the control shows its text in, without rewriting the text
+// (the toolkit's own SetFont re-inserts the whole text, which loses the
+// caret's run of edits and must not happen while the text is changing).
+void ApplyTextFont(wxTextCtrl* control, const wxFont& font);
+
+// Lets whatever the control's parent paints show through behind the text
+// (the toolkit's transparent colour paints the text area black on GTK).
+void MakeTextBackgroundTransparent(wxTextCtrl* control);
 
 // How far the text is scrolled down, and the height of the whole laid-out
 // text, in pixels.

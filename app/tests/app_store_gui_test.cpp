@@ -100,6 +100,7 @@ TEST_F(StoreTest, StartUpOpensANewProjectAndSavesAfterTheLoop) {
     EXPECT_EQ(window->GetTitle(), "Penwick - New Project 1 : ");
     EXPECT_TRUE(window->IsShown());
     EXPECT_EQ(wxTheApp->GetTopWindow(), window);
+    EXPECT_GE(window->GetIcons().GetIconCount(), 8u) << "the program's icon at every size";
     std::string folder = window->GetProjectFolder();
     EXPECT_EQ(folder, DataFolder() + "/file_0");
     EXPECT_FALSE(FolderLock::IsFree(folder)) << "the window holds its folder";
@@ -158,7 +159,8 @@ TEST_F(StoreTest, ADataFolderThatCannotBeMadeIsLoggedAndTheWindowStillOpens) {
     EXPECT_TRUE(window->IsShown());
     EXPECT_TRUE(window->GetProjectFolder().empty());
     EXPECT_TRUE(window->SaveProject()) << "nothing to save is no failure";
-    EXPECT_NE(ReadFile(HomeFolder() + "/Documents/.pw.log").find("Could not create the data folder"),
-              std::string::npos);
+    EXPECT_NE(
+        ReadFile(HomeFolder() + "/Documents/.pw.log").find("Could not create the data folder"),
+        std::string::npos);
     platform::DeleteFileForced(DataFolder());
 }

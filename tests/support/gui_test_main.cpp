@@ -25,6 +25,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     wxInitAllImageHandlers();
+    // A failed toolkit assertion fails the test instead of opening a dialog.
+    wxSetAssertHandler([](const wxString& file, int line, const wxString& func,
+                          const wxString& cond, const wxString& msg) {
+        ADD_FAILURE_AT(file.utf8_str(), line) << func << ": " << cond << " " << msg;
+    });
     int result = RUN_ALL_TESTS();
     wxTheApp->OnExit();
     wxEntryCleanup();

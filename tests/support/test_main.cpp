@@ -12,5 +12,9 @@ int main(int argc, char** argv) {
     if (!wx.IsOk()) {
         return 2;
     }
+    wxSetAssertHandler([](const wxString& file, int line, const wxString& func,
+                          const wxString& cond, const wxString& msg) {
+        ADD_FAILURE_AT(file.utf8_str(), line) << func << ": " << cond << " " << msg;
+    });
     return RUN_ALL_TESTS();
 }

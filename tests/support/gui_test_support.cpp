@@ -1,0 +1,47 @@
+#include "tests/support/gui_test_support.h"
+
+#include <gtk/gtk.h>
+#include <wx/app.h>
+#include <wx/utils.h>
+#include <wx/window.h>
+
+namespace penwick::test {
+
+void Yield(int rounds) {
+    for (int i = 0; i < rounds; ++i) {
+        while (gtk_events_pending()) {
+            gtk_main_iteration_do(FALSE);
+        }
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->ProcessIdle();
+        wxMilliSleep(10);
+    }
+}
+
+wxImage CaptureWindow(wxWindow* window) {
+    Yield();
+    wxPoint origin = window->GetScreenPosition();
+    wxSize size = window->GetSize();
+    GdkWindow* root = gdk_get_default_root_window();
+    GdkPixbuf* pixbuf =
+        gdk_pixbuf_get_from_window(root, origin.x, origin.y, size.GetWidth(), size.GetHeight());
+    if (!pixbuf) {
+        return wxImage();
+    }
+    int width = gdk_pixbuf_get_width(pixbuf);
+    int height = gdk_pixbuf_get_height(pixbuf);
+    int stride = gdk_pixbuf_get_rowstride(pixbuf);
+    int channels = gdk_pixbuf_get_n_channels(pixbuf);
+    const guchar* pixels = gdk_pixbuf_get_pixels(pixbuf);
+    wxImage image(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const guchar* p = pixels + y * stride + x * channels;
+            image.SetRGB(x, y, p[0], p[1], p[2]);
+        }
+    }
+    g_object_unref(pixbuf);
+    return image;
+}
+
+}  // namespace penwick::test

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <wx/gdicmn.h>
+#include <wx/image.h>
+
+class wxWindow;
+
+namespace penwick::test {
+
+// Lets the toolkit handle every pending event, including the ones GTK
+// queues for layout and painting.
+void Yield(int rounds = 5);
+
+// The pixels a window shows on the display right now, read back from the X
+// server (the toolkit's own screen reading returns stale pixels on GTK 3).
+wxImage CaptureWindow(wxWindow* window);
+
+}  // namespace penwick::test

@@ -1,0 +1,123 @@
+#include "text/base_text_view.h"
+
+#include <wx/settings.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "platform/atomic_file.h"
+#include "text/text_panel.h"
+#include "text/undo_stack.h"
+
+wxString TextFromFileBytes(const std::string& bytes) {
+    std::string text = bytes.substr(0, bytes.find('\0'));
+    wxString decoded = wxString::FromUTF8(text.data(), text.size());
+    if (decoded.empty() && !text.empty()) {
+        // Not UTF-8: a text written elsewhere in the common Western code page.
+        decoded = wxString(text.data(), wxCSConv(wxFONTENCODING_CP1252), text.size());
+    }
+    decoded.Replace("\r\n", "\n");
+    return decoded;
+}
+
+base_text_view::base_text_view(wxWindow* parent, wxWindowID id, const wxPoint& pos,
+                               const wxSize& size, UndoStack* undo_stack, long style)
+    : wxWindow(parent, id, pos, size, style | wxBORDER_NONE, "panel"),
+      m_x(pos.x),
+      m_y(pos.y),
+      m_width(size.GetWidth()),
+      m_height(size.GetHeight()),
+      m_control(new text_panel(this, wxID_ANY, undo_stack, wxPoint(0, 0), wxSize(100, 100))),
+      m_undo_stack(undo_stack),
+      m_scroll_bar_width(wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this) + 1) {
+    // The owner always sets the geometry itself.
+    Bind(wxEVT_SIZE, [](wxSizeEvent&) {});
+    Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent&) { m_control->SetFocus(); });
+}
+
+base_text_view::~base_text_view() = default;
+
+void base_text_view::refresh_text() {
+    m_control->Refresh();
+}
+
+void base_text_view::set_text(const wxString& text) {
+    m_control->set_text(text);
+    if (m_undo_stack) {
+        m_undo_stack->clear();
+    }
+}
+
+void base_text_view::set_font_face(const wxString& face) {
+    m_face = face;
+    wxFont font(m_control->GetFont().GetPointSize(), wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL,
+                wxFONTWEIGHT_NORMAL, false, face);
+    m_control->SetFont(font);
+    for (TextEvent kind : {TextEvent::updated, TextEvent::changed}) {
+        if (m_control->events(kind).has_entries()) {
+            m_control->events(kind).fire();
+        }
+    }
+}
+
+void base_text_view::set_geometry(int x, int y, int width, int height) {
+    m_x = x;
+    m_y = y;
+    m_width = width;
+    m_height = height;
+    SetSize(x, y, width, height);
+    layout();
+}
+
+bool base_text_view::load_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "Error whilst opening file\n");
+        return false;
+    }
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (in.bad()) {
+        std::fprintf(stderr, "Error whilst reading file\n");
+        return false;
+    }
+    set_text(TextFromFileBytes(bytes.str()));
+    return true;
+}
+
+bool base_text_view::save_file(const std::string& path) const {
+    if (!platform::WriteFileAtomically(path, m_control->GetValue().utf8_string())) {
+        std::fprintf(stderr, "Error whilst opening file\n");
+        return false;
+    }
+    return true;
+}
+
+long base_text_view::insertion_point() const {
+    return m_control->GetInsertionPoint();
+}
+
+void base_text_view::set_insertion_point(long position) {
+    m_control->SetInsertionPoint(std::min(position, m_control->GetLastPosition()));
+}
+
+long base_text_view::last_position() const {
+    return m_control->GetLastPosition();
+}
+
+void base_text_view::get_selection(long* from, long* to) const {
+    m_control->GetSelection(from, to);
+}
+
+void base_text_view::set_selection(long from, long to) {
+    m_control->SetSelection(from, to);
+}
+
+wxString base_text_view::range_text(long from, long to) const {
+    return m_control->GetRange(from, to);
+}
+
+void base_text_view::replace(long from, long to, const wxString& text) {
+    m_control->replace_range(from, to, text);
+}

@@ -1,0 +1,342 @@
+#include <gtest/gtest.h>
+#include <wx/clipbrd.h>
+#include <wx/dcmemory.h>
+#include <wx/frame.h>
+#include <wx/uiaction.h>
+
+#include "platform/file_system.h"
+#include "tests/support/gui_test_support.h"
+#include "tests/support/temp_home.h"
+#include "text/change_text.h"
+#include "text/line_font.h"
+#include "text/note_view.h"
+#include "text/page_view.h"
+#include "text/rtf_page_view.h"
+#include "text/text_panel.h"
+
+using penwick::test::CaptureWindow;
+using penwick::test::MakeScratchFolder;
+using penwick::test::ReadFile;
+using penwick::test::WriteFile;
+using penwick::test::Yield;
+
+namespace {
+
+struct Counter : i_event_callback {
+    std::vector<int> ids;
+    void callback(int id) override { ids.push_back(id); }
+    int count(int id) const { return static_cast<int>(std::count(ids.begin(), ids.end(), id)); }
+};
+
+// A shown frame holding a pad view, a note view and a plain control to move
+// the focus to.
+class ViewsTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        m_frame = new wxFrame(nullptr, wxID_ANY, "views", wxPoint(0, 0), wxSize(900, 700));
+        m_pad = new page_view(m_frame, wxID_ANY, wxPoint(10, 10), wxSize(400, 600), &m_undo);
+        m_note = new note_view(m_frame, wxID_ANY, wxPoint(450, 10), wxSize(130, 132), &m_undo);
+        m_elsewhere = new wxTextCtrl(m_frame, wxID_ANY, "", wxPoint(600, 10), wxSize(100, 30));
+        m_frame->Show();
+        m_pad->set_font_face("DejaVu Sans");
+        m_pad->set_geometry(10, 10, 400, 600);
+        m_note->set_font_face("DejaVu Sans");
+        m_note->set_geometry(450, 10, 130, 132);
+        Yield();
+    }
+    void TearDown() override {
+        m_frame->Destroy();
+        Yield(1);
+    }
+
+    void TypeInto(wxWindow* window, const char* text) {
+        window->SetFocus();
+        Yield();
+        wxUIActionSimulator sim;
+        sim.Text(text);
+        Yield();
+    }
+
+    UndoStack m_undo;
+    wxFrame* m_frame = nullptr;
+    page_view* m_pad = nullptr;
+    note_view* m_note = nullptr;
+    wxTextCtrl* m_elsewhere = nullptr;
+};
+
+wxString Lines(int count) {
+    wxString text;
+    for (int i = 1; i <= count; ++i) {
+        text << "line " << i << (i < count ? "\n" : "");
+    }
+    return text;
+}
+
+}  // namespace
+
+TEST_F(ViewsTest, LeavingThePadAfterTypingRecordsOneChangeThatUndoReverts) {
+    m_pad->set_text("Dear diary");
+    m_pad->set_insertion_point(m_pad->last_position());
+    EXPECT_TRUE(m_undo.empty()) << "loading a text clears the stack";
+
+    TypeInto(m_pad->control(), " today");
+    EXPECT_EQ(m_pad->control()->GetValue(), "Dear diary today");
+    EXPECT_TRUE(m_undo.empty()) << "nothing is recorded while the pad has the focus";
+
+    m_elsewhere->SetFocus();
+    Yield();
+    ASSERT_NE(m_undo.top(), nullptr);
+    EXPECT_EQ(m_undo.top()->kind(), 4);
+    EXPECT_EQ(m_undo.top()->undo_text(), "Undo Change Text");
+
+    m_undo.undo();
+    EXPECT_EQ(m_pad->control()->GetValue(), "Dear diary");
+    EXPECT_EQ(m_pad->insertion_point(), 10);
+    EXPECT_FALSE(m_pad->control()->CanUndo());
+}
+
+TEST_F(ViewsTest, UndoAfterTheTextWasReplacedChangesNothing) {
+    m_pad->set_text("first");
+    m_pad->set_insertion_point(5);
+    TypeInto(m_pad->control(), "!");
+    m_elsewhere->SetFocus();
+    Yield();
+    ASSERT_FALSE(m_undo.empty());
+    auto record = std::make_unique<change_text>(m_pad->control());
+    m_pad->set_text("another project's pad");
+    EXPECT_TRUE(m_undo.empty());
+    record->perform(nullptr);
+    EXPECT_EQ(m_pad->control()->GetValue(), "another project's pad");
+}
+
+TEST_F(ViewsTest, UndoGoesBackOverTheWholeRunOfTypingOnly) {
+    m_pad->set_text("abc");
+    m_pad->set_insertion_point(3);
+    TypeInto(m_pad->control(), "def");
+    m_pad->set_insertion_point(0);  // the caret moves: the next edit starts a new run
+    wxUIActionSimulator sim;
+    sim.Char(WXK_HOME);
+    Yield();
+    sim.Text("X");
+    Yield();
+    EXPECT_EQ(m_pad->control()->GetValue(), "Xabcdef");
+    m_pad->control()->Undo();
+    EXPECT_EQ(m_pad->control()->GetValue(), "abcdef");
+}
+
+TEST_F(ViewsTest, PastePutsPlainTextInPlaceOfTheSelection) {
+    m_pad->set_text("one two three");
+    ASSERT_TRUE(wxTheClipboard->Open());
+    wxTheClipboard->SetData(new wxTextDataObject("2"));
+    wxTheClipboard->Close();
+    m_pad->set_selection(4, 7);
+    m_pad->control()->SetFocus();
+    Yield();
+    wxUIActionSimulator sim;
+    sim.Char('v', wxMOD_CONTROL);
+    Yield();
+    EXPECT_EQ(m_pad->control()->GetValue(), "one 2 three");
+    EXPECT_TRUE(m_pad->control()->CanUndo());
+}
+
+TEST_F(ViewsTest, PadOf600PixelsWith20LinesFitsTheFontToLinesOf30Pixels) {
+    m_pad->set_line_count("DejaVu Sans", 20);
+    LineFont expected = FitFontToLineHeight("DejaVu Sans", 30);
+    EXPECT_GT(expected.text_height, 30);
+    LineFont smaller =
+        MeasureLineFont(wxFont(expected.font.GetPointSize() - 1, wxFONTFAMILY_DEFAULT,
+                               wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, "DejaVu Sans"));
+    EXPECT_LE(smaller.text_height, 30) << "the first size taller than the line";
+    EXPECT_EQ(m_pad->control()->GetFont().GetPointSize(), expected.font.GetPointSize());
+    EXPECT_EQ(m_pad->line_count(), 20);
+    EXPECT_EQ(m_pad->rule_spacing(), expected.text_height);
+    EXPECT_EQ(m_pad->first_rule_y(), expected.text_height - expected.descent + 1);
+}
+
+namespace {
+
+// The lowest row holding dark ink in a band of rows, or -1.
+int LowestInkRow(const wxImage& image, int top, int bottom, int width) {
+    int lowest = -1;
+    for (int y = std::max(0, top); y < std::min(bottom, image.GetHeight()); ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (image.GetRed(x, y) < 120 && image.GetGreen(x, y) < 120) {
+                lowest = y;
+            }
+        }
+    }
+    return lowest;
+}
+
+}  // namespace
+
+TEST_F(ViewsTest, RulesLieOnePixelBelowEachBaseline) {
+    m_pad->set_line_count("DejaVu Sans", 12);
+    m_pad->set_text("xxxx\nxxxx\nxxxx");
+    wxImage shot = CaptureWindow(m_pad);
+    shot.SaveFile(PENWICK_BINARY_DIR "/pad_view.png", wxBITMAP_TYPE_PNG);
+
+    // Where the ink of "xxxx" ends when the font draws it with its top at 0:
+    // the row above its baseline.
+    LineFont font = MeasureLineFont(m_pad->control()->GetFont());
+    wxBitmap reference(200, font.text_height);
+    {
+        wxMemoryDC dc(reference);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        dc.SetFont(font.font);
+        dc.SetTextForeground(*wxBLACK);
+        dc.DrawText("xxxx", 0, 0);
+    }
+    int reference_ink = LowestInkRow(reference.ConvertToImage(), 0, font.text_height, 200);
+    ASSERT_GT(reference_ink, 0);
+
+    int spacing = m_pad->rule_spacing();
+    int x = m_pad->rule_width() - 5;
+    for (int line = 0; line < 3; ++line) {
+        int rule = m_pad->first_rule_y() + line * spacing;
+        EXPECT_LT(shot.GetRed(x, rule), 240) << "a rule at line " << line;
+        EXPECT_EQ(shot.GetRed(x, rule - 1), 255) << "one pixel wide, line " << line;
+        // The control draws each line where the font's own top is.
+        int top = line * spacing;
+        EXPECT_EQ(LowestInkRow(shot, top, top + spacing, 100), top + reference_ink)
+            << "line " << line;
+        // So the rule lies one pixel below the baseline.
+        EXPECT_EQ(rule, top + font.text_height - font.descent + 1);
+    }
+}
+
+TEST_F(ViewsTest, ScrollBarListenersFollowWhetherTheTextFits) {
+    // The owner answers as the desk does: overflow shows the bar, fits hides it.
+    struct Owner : i_event_callback {
+        page_view* pad;
+        void callback(int id) override { pad->show_scroll_bar(id == kOverflowId); }
+    } owner;
+    owner.pad = m_pad;
+    m_pad->overflow_listeners().add(&owner, kOverflowId);
+    m_pad->fits_listeners().add(&owner, kFitsId);
+    m_pad->set_hide_scroll(true);
+    m_pad->set_line_count("DejaVu Sans", 20);
+    struct Case {
+        int lines;
+        bool overflows;
+    };
+    // Exactly as many lines as the page has already counts as overflowing.
+    for (Case c : {Case{25, true}, Case{19, false}, Case{20, true}, Case{3, false}}) {
+        m_pad->set_text(Lines(c.lines));
+        Yield();
+        EXPECT_EQ(m_pad->scroll_bar_shown(), c.overflows) << c.lines << " lines";
+    }
+}
+
+TEST_F(ViewsTest, WithoutTheAutomaticBarTheBarStaysAndRulesAreNarrower) {
+    m_pad->set_hide_scroll(false);
+    EXPECT_TRUE(m_pad->scroll_bar_shown());
+    int narrow = m_pad->rule_width();
+    m_pad->set_hide_scroll(true);
+    m_pad->show_scroll_bar(false);
+    EXPECT_GT(m_pad->rule_width(), narrow);
+}
+
+TEST_F(ViewsTest, HidingAndShowingTheLinesRepaintsThem) {
+    m_pad->set_line_count("DejaVu Sans", 12);
+    int rule = m_pad->first_rule_y();
+    int x = m_pad->rule_width() - 5;
+    m_pad->show_lines(false);
+    EXPECT_FALSE(m_pad->lines_shown());
+    EXPECT_EQ(CaptureWindow(m_pad).GetRed(x, rule), 255);
+    m_pad->show_lines(true);
+    EXPECT_LT(CaptureWindow(m_pad).GetRed(x, rule), 255);
+}
+
+TEST_F(ViewsTest, NoteFontShrinksToFiveAndNoFurther) {
+    m_note->set_text("A short note");
+    Yield();
+    int start = m_note->control()->GetFont().GetPointSize();
+    EXPECT_GT(start, 5);
+    wxString text = "words ";
+    int previous = start;
+    for (int i = 0; i < 12; ++i) {
+        text += text;  // doubles each time
+        m_note->set_text(text.Left(200 * (i + 1)));
+        Yield(1);
+        int size = m_note->control()->GetFont().GetPointSize();
+        EXPECT_LE(size, previous);
+        previous = size;
+    }
+    EXPECT_EQ(previous, 5);
+    m_note->set_text(text);
+    EXPECT_EQ(m_note->control()->GetFont().GetPointSize(), 5);
+    m_note->set_text("Hi");
+    EXPECT_GT(m_note->control()->GetFont().GetPointSize(), 5) << "and grows back";
+}
+
+TEST_F(ViewsTest, LoadFileKeepsTextBeforeANulAndReadsOtherCodePages) {
+    std::string folder = MakeScratchFolder("pads");
+    struct Case {
+        std::string bytes;
+        wxString text;
+    };
+    const Case cases[] = {
+        {std::string("before\0after", 12), "before"},
+        {"caf\xe9 \x93quoted\x94 \x80", wxString::FromUTF8("café “quoted” €")},
+        {"caf\xc3\xa9\r\nline two\n", wxString::FromUTF8("café\nline two\n")},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        WriteFile(folder + "/pad.txt", c.bytes);
+        EXPECT_TRUE(m_pad->load_file(folder + "/pad.txt"));
+        EXPECT_EQ(m_pad->control()->GetValue(), c.text);
+    }
+    m_pad->set_text("kept");
+    EXPECT_FALSE(m_pad->load_file(folder + "/missing.txt"));
+    EXPECT_EQ(m_pad->control()->GetValue(), "kept");
+}
+
+TEST_F(ViewsTest, SaveFileWritesUtf8WithLineFeedsAndReportsFailure) {
+    std::string folder = MakeScratchFolder("save");
+    m_pad->set_text(wxString::FromUTF8("é\nsecond"));
+    EXPECT_TRUE(m_pad->save_file(folder + "/pad.txt"));
+    EXPECT_EQ(ReadFile(folder + "/pad.txt"), "\xc3\xa9\nsecond");
+    EXPECT_FALSE(m_pad->save_file(folder + "/no/such/pad.txt"));
+}
+
+TEST_F(ViewsTest, PositionsCountALineBreakAsOne) {
+    m_pad->set_text("ab\ncd\nword");
+    EXPECT_EQ(m_pad->last_position(), 10);
+    m_pad->set_selection(6, 10);
+    EXPECT_EQ(m_pad->range_text(6, 10), "word");
+    m_pad->set_insertion_point(99);
+    EXPECT_EQ(m_pad->insertion_point(), 10);
+}
+
+TEST_F(ViewsTest, PaintToDrawsThePageIntoABitmap) {
+    m_pad->set_line_count("DejaVu Sans", 12);
+    m_pad->set_text("xxxx");
+    wxBitmap page(400, 600);
+    {
+        wxMemoryDC dc(page);
+        m_pad->paint_to(dc, 0, 0);
+    }
+    wxImage image = page.ConvertToImage();
+    EXPECT_EQ(image.GetRed(390, 5), 255) << "white paper";
+    EXPECT_LT(image.GetRed(300, m_pad->first_rule_y()), 255) << "a rule";
+
+    m_note->set_text("note");
+    m_note->control()->SetBackgroundColour(wxColour(234, 222, 87));
+    wxBitmap note(130, 132);
+    {
+        wxMemoryDC dc(note);
+        m_note->paint_to(dc, 0, 0);
+    }
+    wxImage note_image = note.ConvertToImage();
+    EXPECT_EQ(note_image.GetRed(120, 120), 234);
+    EXPECT_EQ(note_image.GetBlue(120, 120), 87);
+
+    // For a person to look at: the pad and a note as they show on screen.
+    m_pad->set_text(wxString::FromUTF8(
+        "It was the kind of evening that asks for a pot of tea and a long chapter.\n\n"
+        "Mara cleared the desk — café, notes and all — and began."));
+    m_note->set_text("Ask Jo about the old mill on Friday");
+    CaptureWindow(m_frame).SaveFile(PENWICK_BINARY_DIR "/text_views.png", wxBITMAP_TYPE_PNG);
+}
