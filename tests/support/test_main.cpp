@@ -2,6 +2,7 @@
 // started once, then every test.
 #include <gtest/gtest.h>
 #include <wx/init.h>
+#include <wx/string.h>
 
 #include "tests/support/temp_home.h"
 
@@ -14,7 +15,7 @@ int main(int argc, char** argv) {
     }
     wxSetAssertHandler([](const wxString& file, int line, const wxString& func,
                           const wxString& cond, const wxString& msg) {
-        ADD_FAILURE_AT(file.utf8_str(), line) << func << ": " << cond << " " << msg;
+        ADD_FAILURE_AT(file.utf8_str(), line) << func.utf8_string() << ": " << cond.utf8_string() << " " << msg.utf8_string();
     });
     return RUN_ALL_TESTS();
 }
