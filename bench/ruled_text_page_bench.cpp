@@ -55,29 +55,4 @@ void BM_SetText100KBOneParagraph(benchmark::State& state) {
 BENCHMARK(BM_SetText100KB)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SetText100KBOneParagraph)->Unit(benchmark::kMillisecond);
 
-class BenchApp : public wxApp {
-  public:
-    bool OnInit() override { return true; }
-};
-
 }  // namespace
-
-// The renderer measures text on a real drawing surface, so the toolkit is
-// started on the display (xvfb-run when there is none) before any case runs.
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    wxApp::SetInstance(new BenchApp);
-    int wx_argc = 1;
-    char* wx_argv[] = {argv[0], nullptr};
-    if (!wxEntryStart(wx_argc, wx_argv) || !wxTheApp->CallOnInit()) {
-        return 2;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    wxTheApp->OnExit();
-    wxEntryCleanup();
-    return 0;
-}

@@ -40,17 +40,19 @@ void ShowTextScrollBar(wxTextCtrl* control, bool shown) {
                                    shown ? GTK_POLICY_ALWAYS : GTK_POLICY_EXTERNAL);
 }
 
-void WatchTextScroll(wxTextCtrl* control, std::function<void()> on_scroll) {
+void WatchTextScroll(wxTextCtrl* control, std::function<void()> on_scroll,
+                     std::function<void()> on_height) {
     GtkAdjustment* adjustment = VerticalAdjustmentOf(control);
     if (!adjustment) {
         return;
     }
-    // "changed" covers the laid-out height growing or shrinking.
-    for (const char* signal : {"value-changed", "changed"}) {
-        g_signal_connect_data(adjustment, signal, G_CALLBACK(OnValueChanged),
-                              new std::function<void()>(on_scroll), DeleteHandler,
-                              GConnectFlags(0));
-    }
+    g_signal_connect_data(adjustment, "value-changed", G_CALLBACK(OnValueChanged),
+                          new std::function<void()>(std::move(on_scroll)), DeleteHandler,
+                          GConnectFlags(0));
+    // "changed" covers the bounds, among them the laid-out height.
+    g_signal_connect_data(adjustment, "changed", G_CALLBACK(OnValueChanged),
+                          new std::function<void()>(std::move(on_height)), DeleteHandler,
+                          GConnectFlags(0));
 }
 
 void ApplyTextFont(wxTextCtrl* control, const wxFont& font) {

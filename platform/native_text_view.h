@@ -17,9 +17,10 @@ namespace platform {
 // scrolls with the wheel, the keys and the caret).
 void ShowTextScrollBar(wxTextCtrl* control, bool shown);
 
-// Calls on_scroll whenever the text scrolls vertically or its laid-out
-// height changes.
-void WatchTextScroll(wxTextCtrl* control, std::function<void()> on_scroll);
+// Calls on_scroll whenever the text scrolls vertically, and on_height
+// whenever the height of the laid-out text changes.
+void WatchTextScroll(wxTextCtrl* control, std::function<void()> on_scroll,
+                     std::function<void()> on_height);
 
 // Sets the font the control shows its text in, without rewriting the text
 // (the toolkit's own SetFont re-inserts the whole text, which loses the

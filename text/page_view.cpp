@@ -24,10 +24,8 @@ page_view::page_view(wxWindow* parent, wxWindowID id, const wxPoint& pos, const 
     platform::ShowTextScrollBar(m_control, !m_scroll_bar_hidden);
     // The rules follow the text when it scrolls; a change of the text's
     // laid-out height may change whether it fits.
-    platform::WatchTextScroll(m_control, [this] {
-        Refresh(false);
-        CheckScrollBar();
-    });
+    platform::WatchTextScroll(
+        m_control, [this] { Refresh(false); }, [this] { CheckScrollBar(); });
     Bind(wxEVT_PAINT, &page_view::OnPaint, this);
 }
 
