@@ -4,14 +4,55 @@
 #include <wx/msgdlg.h>
 
 #include "app/app_store.h"
+#include "mainwin/main_menus.h"
+#include "mainwin/menu_bar_builder.h"
+#include "mainwin/projects_view.h"
 #include "platform/diagnostic_log.h"
 #include "platform/file_system.h"
 #include "projects/project_info.h"
+#include "text/page_view.h"
+#include "text/paper_info.h"
+#include "text/rtf_page_view.h"
+#include "text/text_panel.h"
+#include "text/undo_stack.h"
+#include "widgets/timer.h"
+
+namespace {
+
+const int kAutosaveTimerId = 0;
+const int kAutosaveMilliseconds = 300000;
+
+// The program's icon at every size it comes in, for the window manager to
+// choose from.
+wxIconBundle ProgramIcons() {
+    wxIconBundle icons;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        wxBitmap picture = LoadPicture(g_store->Paths().resource_folder + "icons/penwick-" +
+                                       std::to_string(size) + ".png");
+        if (picture.IsOk()) {
+            wxIcon icon;
+            icon.CopyFromBitmap(picture);
+            icons.AddIcon(icon);
+        }
+    }
+    return icons;
+}
+
+bool InRange(int command, int first, int last) {
+    return command >= first && command <= last;
+}
+
+}  // namespace
 
 MainWindow::MainWindow(const std::string& title, int x, int y, int width, int height, bool)
     : wxFrame(nullptr, wxID_ANY, wxString::FromUTF8(title), wxPoint(x, y), wxSize(width, height)) {
     m_notebook_file = g_store->GetPref("notebookfile");
     Bind(wxEVT_CLOSE_WINDOW, &MainWindow::OnClose, this);
+    Bind(wxEVT_MOVE, &MainWindow::OnMove, this);
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        Relayout();
+        event.Skip();
+    });
 }
 
 MainWindow::MainWindow(const std::string& title, const std::string& working_folder, int x, int y,
@@ -30,52 +71,77 @@ MainWindow::MainWindow(const std::string& title, int x, int y, int width, int he
     m_project_folder = g_store->NewFileFolder();
     m_prompt_on_close = false;
     CommonInit();
-    if (!m_project_folder.empty()) {
-        ProjectStore& projects = g_store->Projects();
-        auto record = std::make_unique<ProjectInfo>();
-        record->LoadProjectInfo(m_project_folder, "", projects);
-        m_project = projects.AddProject(this, std::move(record), true);
-        if (m_project) {
-            projects.RegisterOpenFolder(m_project_folder, *m_project);
-            m_project->SaveProjectInfo(m_project_folder);
-        }
-    } else {
+    if (m_project_folder.empty()) {
         LogMessage("No working folder could be made for a new project.");
     }
+    ApplyPaper(g_store->Paths().resource_folder + g_store->GetPref("paper"));
+    StartNewProjectRecord();
     SetTitleFromProject();
 }
 
 MainWindow::~MainWindow() {
+    m_autosave.reset();
     m_project_lock.Release();
-}
-
-namespace {
-
-// The program's icon at every size it comes in, for the window manager to
-// choose from.
-wxIconBundle ProgramIcons() {
-    wxIconBundle icons;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
-        wxBitmap picture = LoadPicture(g_store->Paths().resource_folder + "icons/penwick-" +
-                                       std::to_string(size) + ".png");
-        if (picture.IsOk()) {
-            wxIcon icon;
-            icon.CopyFromBitmap(picture);
-            icons.AddIcon(icon);
-        }
+    if (g_store->GetBoolPref("always_warn_on_close") && !m_project_folder.empty()) {
+        platform::DeleteFolderTree(m_project_folder);
     }
-    return icons;
+    m_menus.reset();
 }
-
-}  // namespace
 
 void MainWindow::CommonInit() {
     TakeProjectLock();
+    m_paper = std::make_unique<PaperInfo>();
+    m_paper->read_paper(g_store->Paths().resource_folder + g_store->GetPref("paper"));
+    m_undo = std::make_unique<UndoStack>(this);
+    m_current_desk = 0;
     SetIcons(ProgramIcons());
     if (!m_project_folder.empty()) {
         platform::EnsureFolder(m_project_folder + "/space0");
     }
+    m_projects_view = new ProjectsView(this, wxPoint(50, 50), wxSize(500, 500), m_undo.get());
+    m_projects_view->ActivePad()->set_font_face(wxString::FromUTF8(g_store->GetPref("font")));
+    BuildMenus();
+    InstallMainAccelerators(this);
     SetMinSize(wxSize(500, 450));
+    m_autosave = std::make_unique<Timer>(this, kAutosaveTimerId);
+    m_autosave->Start(kAutosaveMilliseconds);
+    Relayout();
+}
+
+void MainWindow::BuildMenus() {
+    std::vector<const Mood*> moods;
+    for (const auto& [file, mood] : g_store->BuiltInMoods()) {
+        moods.push_back(mood.get());
+    }
+    m_menus = std::make_unique<MenuBarBuilder>(this);
+    BuildMainMenus(*m_menus, moods, m_mood_commands);
+    m_menus->Attach(this);
+    // Commands whose windows are not part of the program yet stay visible
+    // but cannot be chosen.
+    for (const auto& menu : m_menus->Menus()) {
+        for (int id : menu->ItemIds()) {
+            menu->GetMenu()->Enable(id, IsCommandAvailable(id));
+        }
+    }
+}
+
+bool MainWindow::IsCommandAvailable(int command) const {
+    switch (command) {
+        case kCmdNew:
+        case kCmdUndo:
+        case kCmdCut:
+        case kCmdCopy:
+        case kCmdPaste:
+        case kCmdSelectAll:
+        case kCmdCleanUpProjects:
+        case kCmdManual:
+        case kCmdCheckUpdates:
+        case kCmdFaq:
+        case kCmdFeedback:
+            return true;
+        default:
+            return false;
+    }
 }
 
 void MainWindow::TakeProjectLock() {
@@ -91,11 +157,53 @@ void MainWindow::TakeProjectLock() {
     }
 }
 
-void MainWindow::LoadProject() {
-    if (!HoldsPadFile(m_project_folder)) {
+void MainWindow::StartNewProjectRecord() {
+    if (m_project_folder.empty()) {
+        m_project = nullptr;
         return;
     }
+    ProjectStore& projects = g_store->Projects();
+    auto record = std::make_unique<ProjectInfo>();
+    record->LoadProjectInfo(m_project_folder, "", projects);
+    m_project = projects.AddProject(this, std::move(record), true);
+    if (m_project) {
+        projects.RegisterOpenFolder(m_project_folder, *m_project);
+        m_project->SaveProjectInfo(m_project_folder);
+    }
+}
+
+bool MainWindow::LoadProject() {
+    bool plain = platform::FileExists(m_project_folder + "/pad.txt");
+    if (!plain && !platform::FileExists(m_project_folder + "/pad.rtf")) {
+        return false;
+    }
+    m_pad_is_rich = !plain;
+    m_projects_view->SetRichText(m_pad_is_rich);
+    base_text_view* pad = m_projects_view->ActivePad();
+    pad->set_text("");
+    pad->load_file(m_project_folder + (plain ? "/pad.txt" : "/pad.rtf"));
     m_project = g_store->Projects().RecordForWorkingFolder(this, m_project_folder, m_project_file);
+    m_current_desk = 0;
+    if (platform::FileExists(m_project_folder + "/paper.xml")) {
+        ApplyPaper(m_project_folder + "/paper.xml");
+    } else {
+        ApplyPaper(g_store->Paths().resource_folder + g_store->GetPref("paper"));
+    }
+    Relayout();
+    return true;
+}
+
+void MainWindow::ApplyPaper(const std::string& paper_file) {
+    m_paper->read_paper(paper_file);
+    if (!m_project_folder.empty()) {
+        m_paper->write_paper(m_project_folder + "/paper.xml");
+    }
+    page_view* pad = m_projects_view->PlainPad();
+    if (m_paper->lines > 0) {
+        pad->set_line_count(pad->font_face(), m_paper->lines);
+    }
+    pad->show_lines(m_paper->visible_lines);
+    Relayout();
 }
 
 void MainWindow::SetTitleFromProject() {
@@ -107,7 +215,115 @@ bool MainWindow::SaveProject() {
     if (m_project_folder.empty()) {
         return true;
     }
-    return !m_project || m_project->SaveProjectInfo(m_project_folder);
+    bool saved = m_projects_view->ActivePad()->save_file(m_project_folder +
+                                                         (m_pad_is_rich ? "/pad.rtf" : "/pad.txt"));
+    saved = m_paper->write_paper(m_project_folder + "/paper.xml") && saved;
+    if (m_project) {
+        saved = m_project->SaveProjectInfo(m_project_folder) && saved;
+    }
+    return saved;
+}
+
+int MainWindow::AskToSave(bool forced) {
+    if (!m_prompt_on_close && !forced) {
+        return 0;
+    }
+    if (!forced && !g_store->GetBoolPref("always_warn_on_close")) {
+        SaveProject();
+        return 0;
+    }
+    int answer = AskWriter("Do You Want To Save Your Changed Document?",
+                           {"Yes, Save", "No", "Cancel Close"}, 3);
+    if (answer == 0) {
+        return SaveProjectToNewFile() ? 0 : 2;
+    }
+    return answer == 1 ? 1 : 2;
+}
+
+void MainWindow::NewProject() {
+    SaveProject();
+    if (AskToSave(false) == 2) {
+        return;
+    }
+    m_undo->clear();
+    // The new project's folder is locked in place of the old one.
+    m_project_folder = g_store->NewFileFolder();
+    TakeProjectLock();
+    if (!m_project_folder.empty()) {
+        platform::EnsureFolder(m_project_folder + "/space0");
+    }
+    m_pad_is_rich = false;
+    m_projects_view->SetRichText(false);
+    m_projects_view->ActivePad()->set_text("");
+    m_project_file.clear();
+    m_current_file_name.clear();
+    m_prompt_on_close = false;
+    ApplyPaper(g_store->Paths().resource_folder + g_store->GetPref("paper"));
+    StartNewProjectRecord();
+    if (m_project && g_store->GetPref("context") == "user") {
+        m_project->contexts.push_back(g_store->GetPref("user_context"));
+        m_project->SaveProjectInfo(m_project_folder);
+    }
+    SetTitleFromProject();
+    g_store->NotifyPrefsUsers();
+}
+
+void MainWindow::Relayout() {
+    if (m_projects_view) {
+        m_projects_view->SetSize(GetClientSize());
+        m_projects_view->Layout();
+    }
+}
+
+void MainWindow::MenuCommand(int command) {
+    if (!IsCommandAvailable(command) && !InRange(command, kCmdFirstMood, kCmdFirstMood + 999)) {
+        return;
+    }
+    text_panel* pad = m_projects_view->ActivePad()->control();
+    switch (command) {
+        case kCmdNew:
+            NewProject();
+            break;
+        case kCmdUndo:
+            m_undo->undo();
+            break;
+        case kCmdCut:
+            pad->cut_plain();
+            break;
+        case kCmdCopy:
+            pad->copy_plain();
+            break;
+        case kCmdPaste:
+            pad->paste_plain();
+            break;
+        case kCmdSelectAll:
+            pad->SetSelection(-1, -1);
+            break;
+        case kCmdCleanUpProjects:
+            g_store->Projects().ScanProjectFolders(this, false);
+            g_store->NotifyPrefsUsers();
+            break;
+        case kCmdManual:
+            g_store->OpenWebPage("/docs", this);
+            break;
+        case kCmdCheckUpdates:
+            g_store->OpenWebPage(std::string("/update.php?version=") + kPenwickVersion, this);
+            break;
+        case kCmdFaq:
+            g_store->OpenWebPage("/faq/", this);
+            break;
+        case kCmdFeedback:
+            g_store->OpenWebPage("/suggestions.php", this);
+            break;
+        default:
+            break;
+    }
+}
+
+void MainWindow::TimerFired(int timer_id) {
+    if (timer_id == kAutosaveTimerId) {
+        SaveProject();
+    }
 }
 
 void MainWindow::ToldToOpenNoteBook(const std::string& path) {
@@ -143,8 +359,33 @@ bool MainWindow::SaveProjectToNewFile() {
     return false;
 }
 
-void MainWindow::OnClose(wxCloseEvent&) {
+void MainWindow::OnClose(wxCloseEvent& event) {
     SaveProject();
-    m_project_lock.Release();
+    if (m_prompt_on_close && g_store->GetBoolPref("always_warn_on_close")) {
+        int answer = AskWriter("Do You Want To Save Your Changed Document?",
+                               {"Yes, Save", "Don't Save", "Cancel Close"}, 3);
+        if ((answer != 0 && answer != 1) || (answer == 0 && !SaveProjectToNewFile())) {
+            if (event.CanVeto()) {
+                event.Veto();
+                return;
+            }
+        }
+    }
+    m_autosave->Stop();
     Destroy();
+    m_project_lock.Release();
+}
+
+void MainWindow::OnMove(wxMoveEvent& event) {
+    wxPoint position = GetPosition();
+    wxSize size = GetSize();
+    g_store->SetIntPref("win_x", position.x);
+    g_store->SetIntPref("win_y", position.y);
+    if (size.GetWidth() > 100) {
+        g_store->SetIntPref("win_width", size.GetWidth());
+    }
+    if (size.GetHeight() > 100) {
+        g_store->SetIntPref("win_height", size.GetHeight());
+    }
+    event.Skip();
 }

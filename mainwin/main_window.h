@@ -2,17 +2,32 @@
 
 #include <wx/frame.h>
 
+#include <map>
+#include <memory>
 #include <string>
 
+#include "mainwin/i_top_window.h"
 #include "platform/folder_lock.h"
 #include "projects/i_project_window.h"
+#include "widgets/callback_interfaces.h"
 
+class MenuBarBuilder;
+class ProjectsView;
+class Timer;
+class UndoStack;
+struct Mood;
+struct PaperInfo;
 struct ProjectInfo;
 
 // The program's frame: it shows one project kept in a working folder of the
-// data folder, holds the lock on that folder while it is open, and saves the
-// project when it closes.
-class MainWindow : public wxFrame, public IProjectWindow {
+// data folder, holds the lock on that folder while it shows it, turns menu
+// choices and keys into numbered commands, and saves the project every five
+// minutes and when it closes.
+class MainWindow : public wxFrame,
+                   public iTopWindow,
+                   public IMenuUser,
+                   public ITimerUser,
+                   public IProjectWindow {
   public:
     // Opens an existing working folder.
     MainWindow(const std::string& title, const std::string& working_folder, int x, int y, int width,
@@ -21,16 +36,52 @@ class MainWindow : public wxFrame, public IProjectWindow {
     MainWindow(const std::string& title, int x, int y, int width, int height);
     ~MainWindow() override;
 
-    // Sets the frame title from the project: "Penwick - " + title + " : " +
-    // project file.
+    // "Penwick - " + project title + " : " + project file.
     void SetTitleFromProject();
 
-    // Saves the project into its working folder; true when everything was
-    // written (nothing to do without a working folder).
+    // Saves the pad, the paper and the project information into the working
+    // folder; true when everything was written (and when there is no folder).
     bool SaveProject();
+
+    // 0: saved or nothing to do; 1: the writer declined; 2: cancelled.
+    int AskToSave(bool forced);
+
+    // Loads the working folder's pad, project record and paper; false when
+    // the folder holds no pad.
+    bool LoadProject();
+
+    // Reads a paper file, keeps it as the project's "paper.xml" and gives
+    // the pad its line count and rules.
+    void ApplyPaper(const std::string& paper_file);
+
+    // Starts a new project in a new working folder (command New).
+    void NewProject();
 
     // Opens a notebook file named on the command line.
     void ToldToOpenNoteBook(const std::string& path);
+
+    bool IsCommandAvailable(int command) const;
+    bool NotesShown() const { return m_notes_shown; }
+    ProjectsView* GetProjectsView() const { return m_projects_view; }
+    const std::string& ProjectFile() const { return m_project_file; }
+    std::string ProjectFolder() const { return m_project_folder; }
+
+    // iTopWindow
+    void HideCoverPanel() override {}
+    UndoStack* GetUndoStack() override { return m_undo.get(); }
+    void SetNotesShown(bool shown) override { m_notes_shown = shown; }
+    void FadeMenuIn() override {}
+    void FadeMenuOut() override {}
+    void Relayout() override;
+    void FocusFrame() override { SetFocus(); }
+    PaperInfo* GetPaper() override { return m_paper.get(); }
+    const char* GetProjectFolder() override { return m_project_folder.c_str(); }
+    void TweetText(const char* text) override {}
+
+    // IMenuUser
+    void MenuCommand(int command) override;
+    // ITimerUser: the autosave.
+    void TimerFired(int timer_id) override;
 
     // IProjectWindow
     int AskWriter(const std::string& message, const std::vector<std::string>& buttons,
@@ -40,19 +91,29 @@ class MainWindow : public wxFrame, public IProjectWindow {
     ProjectInfo* CurrentProject() const override { return m_project; }
     void SetCurrentProject(ProjectInfo* project) override { m_project = project; }
 
-    const std::string& ProjectFile() const { return m_project_file; }
-
   private:
     MainWindow(const std::string& title, int x, int y, int width, int height, bool);
     void CommonInit();
     void TakeProjectLock();
-    void LoadProject();
+    void StartNewProjectRecord();
+    void BuildMenus();
     void OnClose(wxCloseEvent& event);
+    void OnMove(wxMoveEvent& event);
 
+    std::unique_ptr<UndoStack> m_undo;
     FolderLock m_project_lock;
     std::string m_project_folder;  // the working folder
     ProjectInfo* m_project = nullptr;
     std::string m_project_file;
+    std::string m_current_file_name;
     std::string m_notebook_file;
+    std::unique_ptr<PaperInfo> m_paper;
+    bool m_pad_is_rich = false;
+    int m_current_desk = 0;
+    bool m_notes_shown = true;
     bool m_prompt_on_close = false;
+    std::unique_ptr<MenuBarBuilder> m_menus;
+    std::map<int, const Mood*> m_mood_commands;
+    ProjectsView* m_projects_view = nullptr;
+    std::unique_ptr<Timer> m_autosave;
 };

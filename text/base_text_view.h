@@ -26,6 +26,9 @@ class base_text_view : public wxWindow, public i_event_callback {
                    UndoStack* undo_stack, long style);
     ~base_text_view() override;
 
+    // Notifications from the text control; a view registers for those it needs.
+    void callback(int id) override {}
+
     virtual void refresh_text();
     // Replaces the whole text and clears the undo stack.
     virtual void set_text(const wxString& text);

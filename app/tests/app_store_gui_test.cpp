@@ -2,16 +2,22 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/uiaction.h>
 
 #include "app/start_up.h"
 #include "mainwin/main_window.h"
+#include "mainwin/projects_view.h"
 #include "platform/file_system.h"
 #include "platform/folder_lock.h"
+#include "tests/support/gui_test_support.h"
 #include "tests/support/temp_home.h"
+#include "text/base_text_view.h"
+#include "text/text_panel.h"
 
 using penwick::test::HomeFolder;
 using penwick::test::ReadFile;
 using penwick::test::WriteFile;
+using penwick::test::Yield;
 
 namespace {
 
@@ -101,7 +107,7 @@ TEST_F(StoreTest, StartUpOpensANewProjectAndSavesAfterTheLoop) {
     EXPECT_TRUE(window->IsShown());
     EXPECT_EQ(wxTheApp->GetTopWindow(), window);
     EXPECT_GE(window->GetIcons().GetIconCount(), 8u) << "the program's icon at every size";
-    std::string folder = window->GetProjectFolder();
+    std::string folder = window->ProjectFolder();
     EXPECT_EQ(folder, DataFolder() + "/file_0");
     EXPECT_FALSE(FolderLock::IsFree(folder)) << "the window holds its folder";
 
@@ -114,7 +120,7 @@ TEST_F(StoreTest, StartUpOpensANewProjectAndSavesAfterTheLoop) {
     second.PrepareStore();
     MainWindow* other = second.ShowMainWindow();
     EXPECT_EQ(other->GetTitle(), "Penwick - New Project 2 : ");
-    EXPECT_NE(other->GetProjectFolder(), folder);
+    EXPECT_NE(other->ProjectFolder(), folder);
 
     window->Close(true);
     start_up.SaveAfterLoop();
@@ -141,7 +147,7 @@ TEST_F(StoreTest, StartUpReopensTheSelectedProject) {
     StartUp start_up({});
     start_up.PrepareStore();
     MainWindow* window = start_up.ShowMainWindow();
-    EXPECT_EQ(window->GetProjectFolder(), folder);
+    EXPECT_EQ(window->ProjectFolder(), folder);
     EXPECT_EQ(window->GetTitle(), "Penwick - Novel : /home/w/novel.itx");
     ASSERT_NE(window->CurrentProject(), nullptr);
     EXPECT_EQ(window->CurrentProject()->uuid, "u-novel");
@@ -157,10 +163,35 @@ TEST_F(StoreTest, ADataFolderThatCannotBeMadeIsLoggedAndTheWindowStillOpens) {
 
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->IsShown());
-    EXPECT_TRUE(window->GetProjectFolder().empty());
+    EXPECT_TRUE(window->ProjectFolder().empty());
     EXPECT_TRUE(window->SaveProject()) << "nothing to save is no failure";
     EXPECT_NE(
         ReadFile(HomeFolder() + "/Documents/.pw.log").find("Could not create the data folder"),
         std::string::npos);
     platform::DeleteFileForced(DataFolder());
+}
+
+TEST_F(StoreTest, TypedTextIsThereAgainAfterClosingAndStartingAgain) {
+    {
+        StartUp start_up({});
+        start_up.PrepareStore();
+        MainWindow* window = start_up.ShowMainWindow();
+        base_text_view* pad = window->GetProjectsView()->ActivePad();
+        pad->control()->SetFocus();
+        Yield();
+        wxUIActionSimulator typing;
+        typing.Text("Once upon a time");
+        Yield();
+        ASSERT_EQ(pad->control()->GetValue(), "Once upon a time");
+        window->Close(true);
+        Yield();
+        start_up.SaveAfterLoop();
+        delete g_store;
+        g_store = nullptr;
+    }
+    StartUp again({});
+    again.PrepareStore();
+    MainWindow* window = again.ShowMainWindow();
+    EXPECT_EQ(window->GetProjectsView()->ActivePad()->control()->GetValue(), "Once upon a time");
+    EXPECT_EQ(window->GetTitle(), "Penwick - New Project 1 : ");
 }

@@ -1,0 +1,126 @@
+#include "mainwin/main_window.h"
+
+#include <gtest/gtest.h>
+#include <wx/menu.h>
+#include <wx/uiaction.h>
+
+#include "app/app_store.h"
+#include "mainwin/main_menus.h"
+#include "mainwin/projects_view.h"
+#include "platform/file_system.h"
+#include "tests/support/gui_test_support.h"
+#include "tests/support/temp_home.h"
+#include "text/page_view.h"
+#include "text/paper_info.h"
+#include "text/text_panel.h"
+#include "text/undo_stack.h"
+
+using penwick::test::ReadFile;
+using penwick::test::Yield;
+
+namespace {
+
+class MainWindowTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        g_store = new AppStore;
+        g_store->LoadPreferences();
+    }
+    void TearDown() override {
+        for (wxWindow* window : wxTopLevelWindows) {
+            window->Destroy();
+        }
+        Yield(1);
+        delete g_store;
+        g_store = nullptr;
+        platform::DeleteFolderTree(penwick::test::HomeFolder() +
+                                   "/.local/share/.com.penwick.prefs");
+    }
+
+    MainWindow* NewWindow() {
+        auto* window = new MainWindow("New Project", 0, 0, 800, 700);
+        window->Show();
+        Yield();
+        return window;
+    }
+};
+
+}  // namespace
+
+TEST_F(MainWindowTest, SaveProjectWritesThePadThePaperAndTheProjectInformation) {
+    MainWindow* window = NewWindow();
+    std::string folder = window->ProjectFolder();
+    window->GetProjectsView()->ActivePad()->set_text("Chapter one");
+    ASSERT_TRUE(window->SaveProject());
+    EXPECT_EQ(ReadFile(folder + "/pad.txt"), "Chapter one");
+    PaperInfo paper;
+    ASSERT_TRUE(paper.read_paper(folder + "/paper.xml"));
+    EXPECT_EQ(paper.lines, 20);
+    EXPECT_NE(ReadFile(folder + "/pinfo.xml").find("<project_title>New Project 1</project_title>"),
+              std::string::npos);
+}
+
+TEST_F(MainWindowTest, TheAutosaveTimerSavesTheProject) {
+    MainWindow* window = NewWindow();
+    window->GetProjectsView()->ActivePad()->set_text("autosaved");
+    window->TimerFired(0);
+    EXPECT_EQ(ReadFile(window->ProjectFolder() + "/pad.txt"), "autosaved");
+}
+
+TEST_F(MainWindowTest, ClosingKeepsOrDeletesTheWorkingFolder) {
+    for (bool always_warn : {false, true}) {
+        g_store->SetBoolPref("always_warn_on_close", always_warn);
+        MainWindow* window = NewWindow();
+        std::string folder = window->ProjectFolder();
+        // A window made for a new project never asks on closing.
+        EXPECT_TRUE(window->Close(false));
+        Yield();
+        EXPECT_EQ(platform::FolderExists(folder), !always_warn) << always_warn;
+    }
+}
+
+TEST_F(MainWindowTest, MovingAndSizingStoreTheGeometryOnlyAbove100Pixels) {
+    MainWindow* window = NewWindow();
+    window->SetSize(40, 60, 640, 480);
+    Yield();
+    EXPECT_EQ(g_store->GetIntPref("win_x"), window->GetPosition().x);
+    EXPECT_EQ(g_store->GetIntPref("win_y"), window->GetPosition().y);
+    // The projects view stores its own size, but only above 100 pixels.
+    ProjectsView* view = window->GetProjectsView();
+    view->SetSize(0, 0, 300, 250);
+    view->Layout();
+    EXPECT_EQ(g_store->GetIntPref("win_width"), 300);
+    EXPECT_EQ(g_store->GetIntPref("win_height"), 250);
+    view->SetSize(0, 0, 90, 100);
+    view->Layout();
+    EXPECT_EQ(g_store->GetIntPref("win_width"), 300);
+    EXPECT_EQ(g_store->GetIntPref("win_height"), 250);
+}
+
+TEST_F(MainWindowTest, UndoAndEditCommandsReachThePad) {
+    MainWindow* window = NewWindow();
+    text_panel* pad = window->GetProjectsView()->ActivePad()->control();
+    window->GetProjectsView()->ActivePad()->set_text("hello");
+    window->MenuCommand(kCmdSelectAll);
+    long from = 0, to = 0;
+    pad->GetSelection(&from, &to);
+    EXPECT_EQ(from, 0);
+    EXPECT_EQ(to, 5);
+    EXPECT_FALSE(window->IsCommandAvailable(kCmdShowTwitter));
+    EXPECT_FALSE(window->GetMenuBar()->IsEnabled(kCmdShowTwitter));
+    EXPECT_TRUE(window->GetMenuBar()->IsEnabled(kCmdNew));
+}
+
+TEST_F(MainWindowTest, NewMovesTheLockAndStartsAnEmptyProject) {
+    MainWindow* window = NewWindow();
+    std::string first = window->ProjectFolder();
+    window->GetProjectsView()->ActivePad()->set_text("first project");
+    window->MenuCommand(kCmdNew);
+    std::string second = window->ProjectFolder();
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(FolderLock::IsFree(first));
+    EXPECT_FALSE(FolderLock::IsFree(second));
+    EXPECT_EQ(ReadFile(first + "/pad.txt"), "first project") << "saved before leaving it";
+    EXPECT_EQ(window->GetProjectsView()->ActivePad()->control()->GetValue(), "");
+    EXPECT_EQ(window->GetTitle(), "Penwick - New Project 2 : ");
+}

@@ -1,0 +1,97 @@
+#include "widgets/label_box.h"
+
+#include <wx/dcmemory.h>
+
+#include <algorithm>
+
+#include "app/app_store.h"
+#include "text/ruled_text_page.h"
+#include "widgets/callback_interfaces.h"
+
+LabelBox::LabelBox(wxWindow* parent, const char* face, bool centred)
+    : PictureBox(wxBitmap(), parent, wxID_ANY, wxPoint(0, 0), wxSize(10, 10)),
+      m_face(wxString::FromUTF8(face ? face : "")),
+      m_centred(centred) {
+    Bind(wxEVT_SIZE, &LabelBox::OnSize, this);
+    Bind(wxEVT_LEFT_UP, &LabelBox::OnLeftUp, this);
+}
+
+void LabelBox::SetText(const std::string& text) {
+    m_text = wxString::FromUTF8(text);
+}
+
+void LabelBox::SetTextColour(const wxColour& colour) {
+    m_text_colour = colour;
+}
+
+void LabelBox::SetLabelBackgroundColour(const wxColour& colour) {
+    m_background_colour = colour;
+}
+
+void LabelBox::SetDeskBackground(bool desk_background) {
+    m_desk_background = desk_background;
+}
+
+void LabelBox::SetLabelUser(i_labelbox_click* user) {
+    m_label_user = user;
+}
+
+void LabelBox::Render() {
+    const wxSize size = GetClientSize();
+    if (size.x <= 0 || size.y <= 0) {
+        SetBackgroundPicture(wxBitmap());
+        return;
+    }
+    // One line as high as the box less 4 pixels: the page fits its font to it.
+    RuledTextPage page(nullptr, m_face, 1, size.x, std::max(size.y - 4, 1));
+    page.SetRuled(false);
+    // Fully transparent paper and band: only the text goes over the fill.
+    page.SetPaperColour(m_background_colour.Red(), m_background_colour.Green(),
+                        m_background_colour.Blue(), 0);
+    page.SetParagraphColour(m_background_colour.Red(), m_background_colour.Green(),
+                            m_background_colour.Blue(), 0);
+    page.SetCentred(m_centred);
+    page.SetTextColour(m_text_colour.Red(), m_text_colour.Green(), m_text_colour.Blue());
+    page.SetText(m_text);
+
+    wxBitmap picture(size.x, size.y, 24);
+    {
+        wxMemoryDC dc(picture);
+        const wxBitmap* mood = g_store ? g_store->MoodPicture() : nullptr;
+        if (!m_desk_background || !mood || !mood->IsOk()) {
+            // Without a mood picture the desk background falls back to the
+            // plain colour rather than leaving the pixels undefined.
+            dc.SetBackground(wxBrush(m_background_colour));
+            dc.Clear();
+        } else {
+            // The desk's picture, veiled in translucent white so that the
+            // text stands out from it.
+            for (int y = 0; y < size.y; y += mood->GetHeight()) {
+                for (int x = 0; x < size.x; x += mood->GetWidth()) {
+                    dc.DrawBitmap(*mood, x, y, false);
+                }
+            }
+            dc.SetPen(wxPen(wxColour(255, 255, 255, 100), 1));
+            dc.SetBrush(wxBrush(wxColour(255, 255, 255, 100)));
+            dc.DrawRectangle(0, 0, size.x, size.y);
+        }
+        ParaIterator paragraph;
+        LineIterator line;
+        page.GoToPage(0, paragraph, line);
+        page.SetOrigin(0, 0);
+        page.Draw(dc, page.Font(), paragraph, line, false);
+    }
+    SetBackgroundPicture(picture);
+}
+
+void LabelBox::OnSize(wxSizeEvent& event) {
+    Render();
+    event.Skip();
+}
+
+void LabelBox::OnLeftUp(wxMouseEvent& event) {
+    if (m_label_user) {
+        m_label_user->labelbox_clicked(this);
+    }
+    event.Skip();
+}
