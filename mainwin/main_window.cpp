@@ -15,7 +15,10 @@
 #include "text/rtf_page_view.h"
 #include "text/text_panel.h"
 #include "text/undo_stack.h"
+#include "widgets/about_dialog.h"
+#include "widgets/cover_dialog.h"
 #include "widgets/timer.h"
+#include "widgets/warn_box.h"
 
 namespace {
 
@@ -82,7 +85,7 @@ MainWindow::MainWindow(const std::string& title, int x, int y, int width, int he
 MainWindow::~MainWindow() {
     m_autosave.reset();
     m_project_lock.Release();
-    if (g_store->GetBoolPref("always_warn_on_close") && !m_project_folder.empty()) {
+    if (g_store && g_store->GetBoolPref("always_warn_on_close") && !m_project_folder.empty()) {
         platform::DeleteFolderTree(m_project_folder);
     }
     m_menus.reset();
@@ -138,6 +141,7 @@ bool MainWindow::IsCommandAvailable(int command) const {
         case kCmdCheckUpdates:
         case kCmdFaq:
         case kCmdFeedback:
+        case kCmdAbout:
             return true;
         default:
             return false;
@@ -273,6 +277,7 @@ void MainWindow::Relayout() {
         m_projects_view->SetSize(GetClientSize());
         m_projects_view->Layout();
     }
+    CoverDialog::LayOutCoveringDialogs(this);
 }
 
 void MainWindow::MenuCommand(int command) {
@@ -315,6 +320,11 @@ void MainWindow::MenuCommand(int command) {
         case kCmdFeedback:
             g_store->OpenWebPage("/suggestions.php", this);
             break;
+        case kCmdAbout: {
+            AboutDialog about;
+            about.ShowModal();
+            break;
+        }
         default:
             break;
     }
@@ -333,24 +343,13 @@ void MainWindow::ToldToOpenNoteBook(const std::string& path) {
 
 int MainWindow::AskWriter(const std::string& message, const std::vector<std::string>& buttons,
                           int line_count) {
-    long style = buttons.size() > 2 ? (wxYES_NO | wxCANCEL) : wxYES_NO;
-    wxMessageDialog box(this, wxString::FromUTF8(message), "Warning", style | wxICON_WARNING);
-    auto label = [&](size_t i) { return wxString::FromUTF8(i < buttons.size() ? buttons[i] : ""); };
-    if (buttons.size() > 2) {
-        box.SetYesNoCancelLabels(label(0), label(1), label(2));
-    } else {
-        box.SetYesNoLabels(label(0), label(1));
-    }
-    switch (box.ShowModal()) {
-        case wxID_YES:
-            return 0;
-        case wxID_NO:
-            return 1;
-        case wxID_CANCEL:
-            return buttons.size() > 2 ? 2 : -1;
-        default:
-            return -1;
-    }
+    wxRect area = CoverDialog::ClientAreaOnScreen(this);
+    WarnBox* box =
+        new WarnBox(this, area.GetPosition(), area.GetSize(), message, buttons, line_count);
+    box->ShowCovering();
+    int result = box->Result();
+    box->Destroy();
+    return result;
 }
 
 bool MainWindow::SaveProjectToNewFile() {

@@ -1,6 +1,7 @@
 #include "mainwin/main_window.h"
 
 #include <gtest/gtest.h>
+#include <wx/app.h>
 #include <wx/menu.h>
 #include <wx/uiaction.h>
 
@@ -8,12 +9,14 @@
 #include "mainwin/main_menus.h"
 #include "mainwin/projects_view.h"
 #include "platform/file_system.h"
+#include "projects/project_info.h"
 #include "tests/support/gui_test_support.h"
 #include "tests/support/temp_home.h"
 #include "text/page_view.h"
 #include "text/paper_info.h"
 #include "text/text_panel.h"
 #include "text/undo_stack.h"
+#include "widgets/warn_box.h"
 
 using penwick::test::ReadFile;
 using penwick::test::Yield;
@@ -123,4 +126,30 @@ TEST_F(MainWindowTest, NewMovesTheLockAndStartsAnEmptyProject) {
     EXPECT_EQ(ReadFile(first + "/pad.txt"), "first project") << "saved before leaving it";
     EXPECT_EQ(window->GetProjectsView()->ActivePad()->control()->GetValue(), "");
     EXPECT_EQ(window->GetTitle(), "Penwick - New Project 2 : ");
+}
+
+TEST_F(MainWindowTest, IdentifierConflictsAreAskedInTheWarningBox) {
+    MainWindow* window = NewWindow();
+    ProjectInfo* open = window->CurrentProject();
+    ASSERT_NE(open, nullptr);
+    int boxes = 0;
+    // Press the first choice, "Assign New Project ID", once the box is up.
+    wxTheApp->CallAfter([&boxes] {
+        for (wxWindow* top : wxTopLevelWindows) {
+            if (auto* box = dynamic_cast<WarnBox*>(top)) {
+                ++boxes;
+                EXPECT_EQ(box->ChoiceCount(), 2);
+                box->ButtonPressed(1);
+            }
+        }
+    });
+    auto incoming = std::make_unique<ProjectInfo>();
+    incoming->uuid = open->uuid;
+    incoming->project_title = "Opened copy";
+    incoming->project_file = "/elsewhere/copy.itx";
+    ProjectInfo* added = g_store->Projects().AddProject(window, std::move(incoming), true);
+    ASSERT_NE(added, nullptr);
+    EXPECT_NE(added->uuid, open->uuid) << "kept under a new identifier";
+    EXPECT_EQ(g_store->Projects().Projects().size(), 2u);
+    EXPECT_EQ(boxes, 1);
 }

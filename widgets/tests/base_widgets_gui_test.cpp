@@ -332,6 +332,12 @@ TEST_F(BaseWidgetsTest, ARealClickReleasedOnTheCornerFires) {
     wxUIActionSimulator mouse;
     mouse.MouseMove(origin + wxPoint(10, 10));
     Yield();
+    mouse.MouseMove(origin + wxPoint(12, 10));
+    Yield();
+    // Taking the capture on hover does not make the button think the
+    // pointer left.
+    EXPECT_EQ(button->GetButtonState(), State::Hover);
+    EXPECT_TRUE(button->HasCapture());
     mouse.MouseDown();
     Yield();
     EXPECT_EQ(button->GetButtonState(), State::Pressed);
