@@ -39,9 +39,19 @@ wxBitmap LoadPicture(const std::string& path) {
     return wxBitmap(image);
 }
 
+const wxBitmap& AppStore::StorePicture::Get() const {
+    if (!m_loaded) {
+        m_bitmap = LoadPicture(m_path);
+        m_loaded = true;
+    }
+    return m_bitmap;
+}
+
 AppStore::AppStore()
     : m_paths(MakeStorePaths(platform::GetUserFolders())), m_projects(m_paths.data_folder, *this) {
-    wxInitAllImageHandlers();
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) {
+        wxInitAllImageHandlers();
+    }
     platform::EnsureFolder(m_paths.projects_folder);
     // A fresh home may not have the application-data folder yet.
     platform::EnsureFolder(m_paths.app_data, true);
@@ -59,16 +69,16 @@ AppStore::AppStore()
     for (const StickyColourRow& row : kStickyColours) {
         if (!m_sticky_pictures.count(row.name)) {
             m_sticky_pictures[row.name] =
-                LoadPicture(m_paths.Texture(std::string("sticky") + row.suffix + "3b.png"));
+                StorePicture(m_paths.Texture(std::string("sticky") + row.suffix + "3b.png"));
         }
         m_sticky_colours[row.name] = wxColour(row.red, row.green, row.blue);
     }
 
-    m_right_arrow = LoadPicture(m_paths.Texture("right_arrow.png"));
-    m_empty_box = LoadPicture(m_paths.Texture("empty_box.png"));
-    m_ticked_box = LoadPicture(m_paths.Texture("ticked_box.png"));
+    m_right_arrow = StorePicture(m_paths.Texture("right_arrow.png"));
+    m_empty_box = StorePicture(m_paths.Texture("empty_box.png"));
+    m_ticked_box = StorePicture(m_paths.Texture("ticked_box.png"));
     for (int n = 1; n <= 7; ++n) {
-        m_scratch[n - 1] = LoadPicture(m_paths.Texture("scratch" + std::to_string(n) + ".png"));
+        m_scratch[n - 1] = StorePicture(m_paths.Texture("scratch" + std::to_string(n) + ".png"));
     }
 }
 
@@ -105,12 +115,12 @@ const wxBitmap* AppStore::StickyPicture(const std::string& name) const {
     if (found == m_sticky_pictures.end()) {
         found = m_sticky_pictures.find(m_sticky_colour);
     }
-    return found == m_sticky_pictures.end() ? nullptr : &found->second;
+    return found == m_sticky_pictures.end() ? nullptr : &found->second.Get();
 }
 
 const wxBitmap* AppStore::CurrentStickyPicture() const {
     auto found = m_sticky_pictures.find(m_sticky_colour);
-    return found == m_sticky_pictures.end() ? nullptr : &found->second;
+    return found == m_sticky_pictures.end() ? nullptr : &found->second.Get();
 }
 
 bool AppStore::SetStickyColour(const std::string& name) {
@@ -123,7 +133,7 @@ bool AppStore::SetStickyColour(const std::string& name) {
 }
 
 const wxBitmap* AppStore::ScratchPicture(int n) const {
-    return (n >= 1 && n <= 7) ? &m_scratch[n - 1] : nullptr;
+    return (n >= 1 && n <= 7) ? &m_scratch[n - 1].Get() : nullptr;
 }
 
 const wxBitmap* AppStore::MoodPicture() const {
@@ -138,14 +148,18 @@ void AppStore::MakeMoodCurrent(const Mood& mood) {
     m_current_mood = &mood;
     SetPref("mood-paper", mood.file);
     SetPref("mood-paper-location", mood.internal ? "" : "1");
-    m_mood_picture = LoadPicture(mood.internal ? m_paths.Texture(mood.file) : mood.file);
+    m_mood_picture_path = mood.internal ? m_paths.Texture(mood.file) : mood.file;
+    m_mood_picture = LoadPicture(m_mood_picture_path);
     NotifyPrefsUsers();
 }
 
 void AppStore::LoadMoodPicture() {
     std::string file = GetPref("mood-paper");
     std::string path = GetPref("mood-paper-location").empty() ? m_paths.Texture(file) : file;
-    m_mood_picture = LoadPicture(path);
+    if (path != m_mood_picture_path || !m_mood_picture.IsOk()) {
+        m_mood_picture_path = path;
+        m_mood_picture = LoadPicture(path);
+    }
     if (!m_mood_picture.IsOk() && !m_moods.empty()) {
         // A missing or broken mood picture falls back to the first built-in mood.
         MakeMoodCurrent(*m_moods.begin()->second);

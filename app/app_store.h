@@ -57,9 +57,9 @@ class AppStore : public Preferences {
     const wxBitmap* ScratchPicture(int n) const;
     // The current mood's background picture; null when there is none.
     const wxBitmap* MoodPicture() const;
-    const wxBitmap& RightArrowPicture() const { return m_right_arrow; }
-    const wxBitmap& EmptyBoxPicture() const { return m_empty_box; }
-    const wxBitmap& TickedBoxPicture() const { return m_ticked_box; }
+    const wxBitmap& RightArrowPicture() const { return m_right_arrow.Get(); }
+    const wxBitmap& EmptyBoxPicture() const { return m_empty_box.Get(); }
+    const wxBitmap& TickedBoxPicture() const { return m_ticked_box.Get(); }
 
     // The built-in moods by file name.
     const std::map<std::string, std::unique_ptr<Mood>>& BuiltInMoods() const { return m_moods; }
@@ -68,6 +68,20 @@ class AppStore : public Preferences {
     void MakeMoodCurrent(const Mood& mood);
 
   private:
+    // A picture file decoded the first time it is asked for, so that start-up
+    // decodes only what the first window shows.
+    class StorePicture {
+    public:
+        StorePicture() = default;
+        explicit StorePicture(std::string path) : m_path(std::move(path)) {}
+        const wxBitmap& Get() const;
+
+    private:
+        std::string m_path;
+        mutable wxBitmap m_bitmap;
+        mutable bool m_loaded = false;
+    };
+
     void AddBuiltInMood(const std::string& name, const std::string& file);
     void LoadMoodPicture();
 
@@ -75,12 +89,13 @@ class AppStore : public Preferences {
     ProjectStore m_projects;
     std::string m_sticky_colour = "yellow";
     std::map<std::string, wxColour> m_sticky_colours;
-    std::map<std::string, wxBitmap> m_sticky_pictures;
-    wxBitmap m_scratch[7];
-    wxBitmap m_right_arrow;
-    wxBitmap m_empty_box;
-    wxBitmap m_ticked_box;
+    std::map<std::string, StorePicture> m_sticky_pictures;
+    StorePicture m_scratch[7];
+    StorePicture m_right_arrow;
+    StorePicture m_empty_box;
+    StorePicture m_ticked_box;
     wxBitmap m_mood_picture;
+    std::string m_mood_picture_path;  // the file m_mood_picture was read from
     std::map<std::string, std::unique_ptr<Mood>> m_moods;
     const Mood* m_current_mood = nullptr;
 };

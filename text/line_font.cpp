@@ -11,9 +11,9 @@ wxFont FontOfSize(const wxString& face, int points) {
 
 }  // namespace
 
-LineFont MeasureLineFont(const wxFont& font) {
-    wxBitmap work(1, 1);
-    wxMemoryDC dc(work);
+namespace {
+
+LineFont Measure(wxDC& dc, const wxFont& font) {
     dc.SetFont(font);
     LineFont measured;
     measured.font = font;
@@ -25,13 +25,23 @@ LineFont MeasureLineFont(const wxFont& font) {
     return measured;
 }
 
+}  // namespace
+
+LineFont MeasureLineFont(const wxFont& font) {
+    wxBitmap work(1, 1);
+    wxMemoryDC dc(work);
+    return Measure(dc, font);
+}
+
 LineFont FitFontToLineHeight(const wxString& face, int line_height) {
-    LineFont kept = MeasureLineFont(FontOfSize(face, 6));
+    wxBitmap work(1, 1);
+    wxMemoryDC dc(work);
+    LineFont kept = Measure(dc, FontOfSize(face, 6));
     for (int points = 7; points <= 89; ++points) {
         if (kept.text_height > line_height) {
             break;
         }
-        kept = MeasureLineFont(FontOfSize(face, points));
+        kept = Measure(dc, FontOfSize(face, points));
     }
     return kept;
 }
