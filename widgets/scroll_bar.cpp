@@ -1,22 +1,6 @@
 #include "widgets/scroll_bar.h"
 
-#ifdef __WXGTK__
-#include <gtk/gtk.h>
-#endif
-
-#ifdef __WXGTK__
-namespace {
-
-// The toolkit drops pointer motion over a native GTK scroll bar (it arrives
-// on the bar's own input window, which the toolkit does not count as the
-// control's), so the bar listens to GTK for it.
-gboolean OnNativeMotion(GtkWidget*, GdkEventMotion*, gpointer bar) {
-    static_cast<ScrollBar*>(bar)->ReportHover();
-    return FALSE;  // the bar goes on handling the motion
-}
-
-}  // namespace
-#endif
+#include "platform/pointer_motion.h"
 
 ScrollBar::ScrollBar(int scrollbar_id, IScrollUser* user, wxWindow* parent, long style)
     : wxScrollBar(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, style, wxDefaultValidator,
@@ -29,22 +13,9 @@ ScrollBar::ScrollBar(int scrollbar_id, IScrollUser* user, wxWindow* parent, long
           wxEVT_SCROLL_THUMBRELEASE, wxEVT_SCROLL_CHANGED}) {
         Bind(type, &ScrollBar::OnScroll, this);
     }
-#ifdef __WXGTK__
-    GtkWidget* widget = GetHandle();
-    gtk_widget_add_events(widget, GDK_POINTER_MOTION_MASK);
-    g_signal_connect(widget, "motion-notify-event", G_CALLBACK(OnNativeMotion), this);
-#else
-    Bind(wxEVT_MOTION, [this](wxMouseEvent& event) {
-        event.Skip();
-        ReportHover();
-    });
-#endif
-}
-
-ScrollBar::~ScrollBar() {
-#ifdef __WXGTK__
-    g_signal_handlers_disconnect_by_data(GetHandle(), this);
-#endif
+    // The toolkit drops pointer motion over a native scroll bar (it arrives
+    // on the bar's own input window), so the bar asks the platform for it.
+    platform::WatchPointerMotion(this, [this] { ReportHover(); });
 }
 
 void ScrollBar::ReportHover() {

@@ -12,7 +12,6 @@ class ScrollBar : public wxScrollBar {
   public:
     // The user may be null; the bar then reports nothing.
     ScrollBar(int scrollbar_id, IScrollUser* user, wxWindow* parent, long style);
-    ~ScrollBar() override;
 
     // Tells the user that the pointer moved over the bar.
     void ReportHover();
