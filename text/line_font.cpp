@@ -2,6 +2,8 @@
 
 #include <wx/dcmemory.h>
 
+#include <algorithm>
+
 namespace {
 
 wxFont FontOfSize(const wxString& face, int points) {
@@ -34,14 +36,30 @@ LineFont MeasureLineFont(const wxFont& font) {
 }
 
 LineFont FitFontToLineHeight(const wxString& face, int line_height) {
+    // The search is the smallest size from 6 whose "x" is taller than the
+    // line (89 at most). Text height grows with the point size, so instead
+    // of walking up from 6 the walk starts at the size the height at 6
+    // predicts and steps to the answer from there: a few fonts instead of
+    // dozens, the same result.
     wxBitmap work(1, 1);
     wxMemoryDC dc(work);
-    LineFont kept = Measure(dc, FontOfSize(face, 6));
-    for (int points = 7; points <= 89; ++points) {
-        if (kept.text_height > line_height) {
+    auto measure = [&](int points) { return Measure(dc, FontOfSize(face, points)); };
+    LineFont at_six = measure(6);
+    if (at_six.text_height > line_height) {
+        return at_six;
+    }
+    int guess = std::clamp(6 * line_height / std::max(at_six.text_height, 1), 7, 89);
+    LineFont kept = measure(guess);
+    while (kept.text_height > line_height && guess > 7) {
+        LineFont smaller = measure(guess - 1);
+        if (smaller.text_height <= line_height) {
             break;
         }
-        kept = Measure(dc, FontOfSize(face, points));
+        kept = smaller;
+        --guess;
+    }
+    while (kept.text_height <= line_height && guess < 89) {
+        kept = measure(++guess);
     }
     return kept;
 }
