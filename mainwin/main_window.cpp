@@ -41,10 +41,6 @@ wxIconBundle ProgramIcons() {
     return icons;
 }
 
-bool InRange(int command, int first, int last) {
-    return command >= first && command <= last;
-}
-
 }  // namespace
 
 MainWindow::MainWindow(const std::string& title, int x, int y, int width, int height, bool)
@@ -281,8 +277,8 @@ void MainWindow::Relayout() {
 }
 
 void MainWindow::MenuCommand(int command) {
-    if (!IsCommandAvailable(command) && !InRange(command, kCmdFirstMood, kCmdFirstMood + 999)) {
-        return;
+    if (!IsCommandAvailable(command)) {
+        return;  // its window is not part of the program yet
     }
     text_panel* pad = m_projects_view->ActivePad()->control();
     switch (command) {
