@@ -6,6 +6,7 @@
 #include "app/app_store.h"
 #include "mainwin/main_menus.h"
 #include "mainwin/menu_bar_builder.h"
+#include "mainwin/paper_picker.h"
 #include "mainwin/projects_view.h"
 #include "platform/diagnostic_log.h"
 #include "platform/file_system.h"
@@ -138,6 +139,7 @@ bool MainWindow::IsCommandAvailable(int command) const {
         case kCmdFaq:
         case kCmdFeedback:
         case kCmdAbout:
+        case kCmdChangePaper:
             return true;
         default:
             return false;
@@ -316,6 +318,11 @@ void MainWindow::MenuCommand(int command) {
         case kCmdFeedback:
             g_store->OpenWebPage("/suggestions.php", this);
             break;
+        case kCmdChangePaper: {
+            PaperPicker picker(this);
+            picker.ShowCovering();
+            break;
+        }
         case kCmdAbout: {
             AboutDialog about;
             about.ShowModal();

@@ -7,7 +7,24 @@
 CoverDialog::CoverDialog(wxWindow* main_window, const wxPoint& pos, const wxSize& size)
     : wxDialog(main_window, wxID_ANY, wxEmptyString, pos, size,
                wxBORDER_NONE | wxFRAME_NO_TASKBAR | wxFRAME_FLOAT_ON_PARENT, "dialog"),
-      m_main_window(main_window) {}
+      m_main_window(main_window) {
+    // GTK centres a dialog on its parent when it maps it, which leaves part of
+    // the client area uncovered: put it back over the client area, a few
+    // times at most, so that a window manager that insists wins.
+    Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
+        m_placements = 0;
+        event.Skip();
+    });
+    Bind(wxEVT_MOVE, [this](wxMoveEvent& event) {
+        const int kMaxPlacements = 3;
+        if (IsShown() && m_placements < kMaxPlacements &&
+            GetScreenRect() != ClientAreaOnScreen(m_main_window)) {
+            ++m_placements;
+            CoverClientArea();
+        }
+        event.Skip();
+    });
+}
 
 int CoverDialog::ShowCovering() {
     if (auto* host = dynamic_cast<Host*>(m_main_window)) {

@@ -47,4 +47,5 @@ class CoverDialog : public wxDialog {
 
   private:
     wxWindow* m_main_window;
+    int m_placements = 0;  // moves back over the client area since shown
 };
