@@ -10,6 +10,7 @@
 #include "mainwin/projects_view.h"
 #include "platform/file_system.h"
 #include "projects/project_info.h"
+#include "tests/support/app_store_test.h"
 #include "tests/support/gui_test_support.h"
 #include "tests/support/temp_home.h"
 #include "text/page_view.h"
@@ -23,23 +24,8 @@ using penwick::test::Yield;
 
 namespace {
 
-class MainWindowTest : public testing::Test {
+class MainWindowTest : public penwick::test::AppStoreTest {
   protected:
-    void SetUp() override {
-        g_store = new AppStore;
-        g_store->LoadPreferences();
-    }
-    void TearDown() override {
-        for (wxWindow* window : wxTopLevelWindows) {
-            window->Destroy();
-        }
-        Yield(1);
-        delete g_store;
-        g_store = nullptr;
-        platform::DeleteFolderTree(penwick::test::HomeFolder() +
-                                   "/.local/share/.com.penwick.prefs");
-    }
-
     MainWindow* NewWindow() {
         auto* window = new MainWindow("New Project", 0, 0, 800, 700);
         window->Show();

@@ -14,6 +14,7 @@
 #include "mainwin/paper_box.h"
 #include "mainwin/paper_picker.h"
 #include "platform/file_system.h"
+#include "tests/support/app_store_test.h"
 #include "tests/support/gui_test_support.h"
 #include "tests/support/temp_home.h"
 #include "text/paper_info.h"
@@ -77,23 +78,8 @@ class Watchdog : public wxTimer {
     wxDialog* m_dialog;
 };
 
-class PaperPickerTest : public testing::Test {
+class PaperPickerTest : public penwick::test::AppStoreTest {
   protected:
-    void SetUp() override {
-        g_store = new AppStore;
-        g_store->LoadPreferences();
-    }
-    void TearDown() override {
-        for (wxWindow* window : wxTopLevelWindows) {
-            window->Destroy();
-        }
-        Yield(1);
-        delete g_store;
-        g_store = nullptr;
-        platform::DeleteFolderTree(penwick::test::HomeFolder() +
-                                   "/.local/share/.com.penwick.prefs");
-    }
-
     // A box 500 x 300 in a frame of its own: three rows need scrolling.
     PaperBox* NewBox(const std::string& folder) {
         auto* frame = new wxFrame(nullptr, wxID_ANY, "box", wxPoint(0, 0), wxSize(600, 400));
