@@ -6,6 +6,7 @@
 #include "app/start_up.h"
 #include "mainwin/main_window.h"
 #include "platform/diagnostic_log.h"
+#include "platform/font_aliases.h"
 #include "platform/session_end.h"
 
 MainApp::MainApp() = default;
@@ -32,6 +33,7 @@ bool MainApp::OnInit() {
     if (!wxApp::OnInit()) {
         return false;
     }
+    platform::LoadFontAliases();
     // The session ending (log-out, shutdown) closes the windows the
     // ordinary way, so the writer's project and preferences are saved.
     platform::WhenSessionEnds([] {
