@@ -14,6 +14,7 @@
 #include "app/app_store.h"
 #include "app/start_up.h"
 #include "mainwin/main_window.h"
+#include "platform/font_aliases.h"
 
 namespace {
 
@@ -57,6 +58,7 @@ void BM_StartBareFrame(benchmark::State& state) {
 
 void BM_StartPenwick(benchmark::State& state) {
     UseScratchHome();
+    platform::LoadFontAliases();  // as the program does before its first window
     for (auto _ : state) {
         StartUp start_up({});
         start_up.PrepareStore();
