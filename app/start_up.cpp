@@ -10,11 +10,22 @@
 #include "platform/diagnostic_log.h"
 #include "platform/file_system.h"
 #include "platform/folder_lock.h"
+#include "platform/user_folders.h"
+
+#include <cstdio>
 
 StartUp::StartUp(std::vector<std::string> command_line_files)
     : m_command_line_files(std::move(command_line_files)) {}
 
 void StartUp::PrepareStore() {
+    // A notebook restore that was cut off between moving the writer's data
+    // aside and putting the new data in place leaves the data only in the
+    // swap folder: bring it back before anything else touches the data.
+    StorePaths paths_before = MakeStorePaths(platform::GetUserFolders());
+    if (!platform::FolderExists(paths_before.data_folder) &&
+        platform::FolderExists(paths_before.restore_swap)) {
+        std::rename(paths_before.restore_swap.c_str(), paths_before.data_folder.c_str());
+    }
     if (!g_store) {
         g_store = new AppStore;
         g_store->LoadPreferences();

@@ -195,3 +195,15 @@ TEST_F(StoreTest, TypedTextIsThereAgainAfterClosingAndStartingAgain) {
     EXPECT_EQ(window->GetProjectsView()->ActivePad()->control()->GetValue(), "Once upon a time");
     EXPECT_EQ(window->GetTitle(), "Penwick - New Project 1 : ");
 }
+
+TEST_F(StoreTest, DataLeftOnlyInTheSwapFolderIsBroughtBackAtStart) {
+    std::string swap = HomeFolder() + "/.local/share/.com.penwick.temp.swap";
+    platform::EnsureFolder(swap, true);
+    WriteFile(swap + "/conf", "<conf><lines>27</lines></conf>");
+
+    StartUp start_up({});
+    start_up.PrepareStore();
+
+    EXPECT_EQ(g_store->GetIntPref("lines"), 27);
+    EXPECT_FALSE(platform::FolderExists(swap));
+}

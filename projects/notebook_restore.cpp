@@ -1,0 +1,193 @@
+#include "projects/notebook_restore.h"
+
+#include <cstdio>
+#include <utility>
+#include <vector>
+
+#include "app/preferences.h"
+#include "app/store_paths.h"
+#include "platform/diagnostic_log.h"
+#include "platform/file_system.h"
+#include "projects/i_project_window.h"
+#include "projects/project_store.h"
+
+namespace {
+
+bool EndsWith(const std::string& text, const std::string& tail) {
+    return text.size() >= tail.size() &&
+           text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+}  // namespace
+
+NotebookFolders NotebookFolders::From(const StorePaths& paths) {
+    return {paths.data_folder, paths.restore_work, paths.restore_swap};
+}
+
+NotebookRestore::NotebookRestore(NotebookFolders folders, ProjectStore& store, Preferences& prefs,
+                                 INotebookRestoreWindow& window)
+    : m_folders(std::move(folders)), m_store(store), m_prefs(prefs), m_window(window) {}
+
+bool NotebookRestore::Restore(const std::string& notebook_path) {
+    LogMessage("InternalOpenNoteBook");
+    LogMessage(notebook_path);
+    const std::string& data = m_folders.data_folder;
+
+    if (!EndsWith(notebook_path, ".pwkb")) {
+        m_window.ShowRestoreError("Not a Penwick note book file.");
+        return false;
+    }
+
+    // Unpack beside the data folder; nothing in the data folder changes yet.
+    if (!UnpackIntoWorkFolder(notebook_path)) {
+        return Refuse("Failed to open note book file.");
+    }
+    if (!platform::FileExists(m_folders.work_folder + "/conf")) {
+        LogMessage("Bad - not a backup file.");
+        return Refuse("Failed to open the Penwick note book file.");
+    }
+
+    // Swap the folders.
+    IProjectWindow* project_window = m_window.ProjectWindow();
+    const std::string shown_folder = project_window ? project_window->GetProjectFolder() : "";
+    m_window.ReleaseProjectLock();
+    if (!RenameFolder(data, m_folders.swap_folder)) {
+        LogMessage("Bad - rename 1 failed.");
+        m_window.RetakeProjectLock();
+        return Refuse("Failed to load note book data (3).");
+    }
+    if (!RenameFolder(m_folders.work_folder, data)) {
+        LogMessage("Bad - rename 2 failed.");
+        if (PutPreviousBack()) {
+            m_window.RetakeProjectLock();
+        }
+        return Refuse("Failed to load note book data (2).");
+    }
+
+    ScanProjects();
+    if (m_store.Projects().empty()) {
+        return GiveUpImport(shown_folder);
+    }
+
+    // The notebook is in place: show it and let the previous data go.
+    OpenFirstPadFolder();
+    m_prefs.NotifyPrefsUsers();
+    platform::DeleteFolderTree(m_folders.swap_folder);
+    m_window.SetNotebookFile(notebook_path);
+    m_prefs.SetPref("notebookfile", notebook_path);
+    LogMessage("Setting notebookfile to " + notebook_path);
+    return true;
+}
+
+UnzipResult NotebookRestore::Unpack(const std::string& archive, const std::string& folder) {
+    return UnpackArchive(archive, folder, [this](std::size_t done, std::size_t total) {
+        m_window.ShowRestoreProgress(done, total);
+    });
+}
+
+bool NotebookRestore::RenameFolder(const std::string& from, const std::string& to) {
+    return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+void NotebookRestore::ScanProjects() {
+    m_store.ScanProjectFolders(m_window.ProjectWindow(), false);
+}
+
+bool NotebookRestore::UnpackIntoWorkFolder(const std::string& notebook_path) {
+    // Whatever an earlier run left in the work folder must not join the notebook.
+    const std::string& work = m_folders.work_folder;
+    if (!platform::DeleteFolderTree(work) || !platform::EnsureFolder(work)) {
+        LogMessage("Bad - cannot make " + work);
+        return false;
+    }
+    UnzipResult unpacked = Unpack(notebook_path, work);
+    // A notebook that would write outside its folder is refused whole, and
+    // so is one that did not unpack completely: it would replace good data
+    // with part of a notebook.
+    for (const std::string& name : unpacked.refused) {
+        LogMessage("Bad - unsafe entry refused: " + name);
+    }
+    if (!unpacked.error.empty()) {
+        LogMessage("Bad - " + unpacked.error);
+    }
+    return unpacked.Clean();
+}
+
+bool NotebookRestore::Refuse(const std::string& message) {
+    m_window.ShowRestoreError(message);
+    platform::DeleteFolderTree(m_folders.work_folder);
+    return false;
+}
+
+bool NotebookRestore::GiveUpImport(const std::string& shown_folder) {
+    LogMessage("Bad - projects size is zero!");
+    const bool back = PutPreviousBack();
+    ScanProjects();
+    if (back && !m_store.Projects().empty()) {
+        // The writer stays in the project they were in when it is still there.
+        std::string folder = shown_folder;
+        if (folder.empty() || !m_store.UuidOfOpenFolder(folder)) {
+            const ProjectInfo& first = *m_store.Projects().front();
+            folder = m_store.OpenFolderOfUuid(first.uuid).value_or(first.path);
+        }
+        m_window.OpenWorkingFolder(folder);
+        m_prefs.NotifyPrefsUsers();
+    } else if (back) {
+        m_window.RetakeProjectLock();
+    }
+    return Refuse("Failed to load note book data (4).");
+}
+
+// The swap folder holds the previous data folder; whatever stands in the data
+// folder's place (the imported copy) goes aside into the work folder, to be
+// deleted with it.
+bool NotebookRestore::PutPreviousBack() {
+    const std::string& data = m_folders.data_folder;
+    if (platform::FolderExists(data) && !RenameFolder(data, m_folders.work_folder)) {
+        // The import is only a copy of the notebook file: deleting it loses nothing.
+        platform::DeleteFolderTree(data);
+    }
+    if (!platform::FolderExists(data) && RenameFolder(m_folders.swap_folder, data)) {
+        return true;
+    }
+    KeepPreviousAside();
+    return false;
+}
+
+// The previous data could not go back: keep it under a name that the next
+// start leaves alone, and give the program a data folder to run on.
+void NotebookRestore::KeepPreviousAside() {
+    const std::string& data = m_folders.data_folder;
+    std::string kept;
+    for (int n = 0; n < 100 && kept.empty(); ++n) {
+        std::string candidate = data + ".previous" + (n == 0 ? "" : std::to_string(n));
+        if (!platform::FolderExists(candidate) && !platform::FileExists(candidate) &&
+            RenameFolder(m_folders.swap_folder, candidate)) {
+            kept = candidate;
+        }
+    }
+    if (kept.empty()) {
+        LogMessage("Bad - previous note book data left in " + m_folders.swap_folder);
+    } else {
+        LogMessage("Bad - previous note book data kept in " + kept);
+    }
+    if (!platform::FolderExists(data)) {
+        platform::EnsureFolder(data);
+    }
+}
+
+void NotebookRestore::OpenFirstPadFolder() {
+    std::vector<std::string> folders;
+    platform::ListSubFolders(m_folders.data_folder, folders, false);
+    for (const std::string& folder : folders) {
+        if (EndsWith(folder, "user_moods") || EndsWith(folder, "extra") ||
+            !platform::FolderExists(folder) || !HoldsPadFile(folder)) {
+            continue;
+        }
+        LogMessage("Opening pad dir:");
+        LogMessage(folder);
+        m_window.OpenWorkingFolder(folder);
+        return;
+    }
+    LogMessage("Failed to find pad dir to open!!!");
+}

@@ -1,0 +1,391 @@
+#include "projects/notebook_restore.h"
+
+#include <gtest/gtest.h>
+#include <minizip/zip.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <iterator>
+#include <map>
+#include <set>
+
+#include "app/preferences.h"
+#include "platform/diagnostic_log.h"
+#include "platform/file_system.h"
+#include "projects/i_project_window.h"
+#include "projects/project_store.h"
+#include "tests/support/temp_home.h"
+
+using penwick::test::MakeScratchFolder;
+using penwick::test::ReadFile;
+using penwick::test::WriteFile;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Tree = std::map<std::string, std::string>;
+
+// Every file below a folder with its bytes; "open_files" is left out, since
+// every scan of the projects writes it anew.
+Tree Snapshot(const std::string& folder) {
+    Tree tree;
+    if (!fs::exists(folder)) {
+        return tree;
+    }
+    for (const auto& item : fs::recursive_directory_iterator(folder)) {
+        std::string name = fs::relative(item.path(), folder).string();
+        if (item.is_regular_file() && name != "open_files") {
+            tree[name] = ReadFile(item.path().string());
+        }
+    }
+    return tree;
+}
+
+std::string Pinfo(const std::string& title, const std::string& uuid) {
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<project_info>\n <project_title>" + title +
+           "</project_title>\n <uuid>" + uuid + "</uuid>\n</project_info>\n";
+}
+
+void MakeProject(const std::string& folder, const std::string& title, const std::string& uuid) {
+    platform::EnsureFolder(folder, true);
+    WriteFile(folder + "/pad.txt", title + " pad");
+    WriteFile(folder + "/pinfo.xml", Pinfo(title, uuid));
+}
+
+struct CountingPrefs : Preferences {
+    int notified = 0;
+    void NotifyPrefsUsers() override { ++notified; }
+};
+
+// The main window, reduced to what a restore asks of it.
+struct FakeWindow : INotebookRestoreWindow, IProjectWindow {
+    std::vector<std::string> errors;
+    std::vector<std::string> opened;
+    std::string notebook_file = "/earlier/notebook.pwkb";
+    std::string folder;
+    ProjectInfo* current = nullptr;
+    bool lock_held = true;
+    std::size_t progress_done = 0;
+    std::size_t progress_total = 0;
+
+    void ShowRestoreError(const std::string& message) override { errors.push_back(message); }
+    void ShowRestoreProgress(std::size_t done, std::size_t total) override {
+        progress_done = done;
+        progress_total = total;
+    }
+    void ReleaseProjectLock() override { lock_held = false; }
+    void RetakeProjectLock() override { lock_held = true; }
+    void OpenWorkingFolder(const std::string& path) override {
+        opened.push_back(path);
+        folder = path;
+        lock_held = true;
+    }
+    void SetNotebookFile(const std::string& path) override { notebook_file = path; }
+    IProjectWindow* ProjectWindow() override { return this; }
+
+    int AskWriter(const std::string&, const std::vector<std::string>&, int) override { return -1; }
+    bool SaveProjectToNewFile() override { return false; }
+    std::string GetProjectFolder() const override { return folder; }
+    ProjectInfo* CurrentProject() const override { return current; }
+    void SetCurrentProject(ProjectInfo* project) override { current = project; }
+};
+
+// A restore whose disk steps can be made to fail one by one.
+struct FaultyRestore : NotebookRestore {
+    using NotebookRestore::NotebookRestore;
+
+    bool fail_unpack = false;
+    std::set<std::pair<std::string, std::string>> failing_renames;
+    int empty_scans = 0;  // how many scans find no project
+    ProjectStore* store = nullptr;
+
+    UnzipResult Unpack(const std::string& archive, const std::string& folder) override {
+        return fail_unpack ? UnzipResult{} : NotebookRestore::Unpack(archive, folder);
+    }
+    bool RenameFolder(const std::string& from, const std::string& to) override {
+        return !failing_renames.count({from, to}) && NotebookRestore::RenameFolder(from, to);
+    }
+    void ScanProjects() override {
+        NotebookRestore::ScanProjects();
+        if (empty_scans > 0) {
+            --empty_scans;
+            store->Projects().clear();
+            store->OpenFolders().clear();
+        }
+    }
+};
+
+// A data folder with two projects, moods and extras, the folders of a
+// restore beside it, and notebooks to open.
+class NotebookRestoreTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        OpenLog(root + "/log");
+        MakeProject(data + "/file_0", "Old Novel", "u-old-0");
+        MakeProject(data + "/file_1", "Old Essay", "u-old-1");
+        WriteFile(data + "/conf", "<conf>old</conf>");
+        platform::EnsureFolder(data + "/user_moods/mood_0", true);
+        WriteFile(data + "/user_moods/mood_0/mood.jpg", "old mood");
+        platform::EnsureFolder(data + "/extra");
+        WriteFile(data + "/extra/x", "old extra");
+        store.ScanProjectFolders(nullptr, false);
+        prefs.SetPref("notebookfile", "/earlier/notebook.pwkb");
+        window.folder = data + "/file_1";
+        previous = Snapshot(data);
+
+        std::string source = root + "/source";
+        MakeProject(source + "/file_0", "New Story", "u-new-0");
+        platform::EnsureFolder(source + "/file_0/photo_0");
+        WriteFile(source + "/file_0/photo_0/picture.jpg", "jpeg bytes");
+        WriteFile(source + "/conf", "<conf>new</conf>");
+        platform::EnsureFolder(source + "/user_moods");
+        WriteFile(source + "/user_moods/moods.conf", "<moods/>");
+        notebook_tree = Snapshot(source);
+        ASSERT_TRUE(ZipFolder(source, notebooks + "/whole.pwkb"));
+    }
+
+    void TearDown() override { CloseLog(); }
+
+    std::vector<std::string> LogLines() {
+        std::vector<std::string> lines;
+        std::string text = ReadFile(root + "/log");
+        for (std::size_t at = 0; (at = text.find("<log>", at)) != std::string::npos;) {
+            at += 5;
+            lines.push_back(text.substr(at, text.find("</log>", at) - at));
+        }
+        return lines;
+    }
+
+    std::vector<std::string> Titles() {
+        std::vector<std::string> titles;
+        for (const auto& record : store.Projects()) {
+            titles.push_back(record->project_title);
+        }
+        std::sort(titles.begin(), titles.end());
+        return titles;
+    }
+
+    std::string Notebook(const std::string& name, const Tree& files) {
+        std::string folder = MakeScratchFolder("notebook");
+        for (const auto& [path, bytes] : files) {
+            platform::EnsureFolder(fs::path(folder + "/" + path).parent_path().string(), true);
+            WriteFile(folder + "/" + path, bytes);
+        }
+        std::string path = notebooks + "/" + name;
+        EXPECT_TRUE(ZipFolder(folder, path));
+        return path;
+    }
+
+    // Nothing of the restore is left, and no previous data waits in the swap
+    // folder for the next start to delete.
+    void ExpectNoRestoreFolders() {
+        EXPECT_FALSE(fs::exists(folders.work_folder));
+        EXPECT_FALSE(fs::exists(folders.swap_folder));
+    }
+
+    void ExpectNothingChanged() {
+        EXPECT_EQ(Snapshot(data), previous);
+        ExpectNoRestoreFolders();
+        EXPECT_EQ(prefs.GetPref("notebookfile"), "/earlier/notebook.pwkb");
+        EXPECT_EQ(window.notebook_file, "/earlier/notebook.pwkb");
+        EXPECT_TRUE(window.lock_held);
+    }
+
+    std::string root = MakeScratchFolder("restore");
+    std::string data = root + "/app/.com.penwick.prefs";
+    NotebookFolders folders{data, root + "/app/.com.penwick.temp",
+                            root + "/app/.com.penwick.temp.swap"};
+    std::string notebooks = MakeScratchFolder("notebooks");
+    CountingPrefs prefs;
+    ProjectStore store{data, prefs};
+    FakeWindow window;
+    FaultyRestore restore{folders, store, prefs, window};
+    Tree previous;
+    Tree notebook_tree;
+};
+
+}  // namespace
+
+TEST_F(NotebookRestoreTest, NotebookReplacesTheWholeDataFolder) {
+    std::string path = notebooks + "/whole.pwkb";
+    // Leftovers of an interrupted run do not join the notebook.
+    platform::EnsureFolder(folders.work_folder, true);
+    WriteFile(folders.work_folder + "/stale", "left over");
+
+    ASSERT_TRUE(restore.Restore(path));
+    EXPECT_TRUE(window.errors.empty());
+    EXPECT_EQ(Snapshot(data), notebook_tree);
+    ExpectNoRestoreFolders();
+    EXPECT_EQ(Titles(), std::vector<std::string>{"New Story"});
+    EXPECT_EQ(window.opened, std::vector<std::string>{data + "/file_0"});
+    EXPECT_EQ(window.notebook_file, path);
+    EXPECT_EQ(prefs.GetPref("notebookfile"), path);
+    EXPECT_EQ(prefs.notified, 1);
+    EXPECT_EQ(window.progress_done, notebook_tree.size());
+    EXPECT_EQ(window.progress_total, notebook_tree.size());
+    EXPECT_EQ(LogLines(), (std::vector<std::string>{"InternalOpenNoteBook", path,
+                                                    "Opening pad dir:", data + "/file_0",
+                                                    "Setting notebookfile to " + path}));
+}
+
+TEST_F(NotebookRestoreTest, RefusedNotebooksLeaveTheDataFolderAsItWas) {
+    fs::copy_file(notebooks + "/whole.pwkb", notebooks + "/capitals.PWKB");
+    WriteFile(notebooks + "/text.pwkb", "not a zip archive");
+    std::string no_conf =
+        Notebook("no_conf.pwkb", {{"file_0/pad.txt", "pad"}, {"file_0/conf", "not at the top"}});
+    std::string hostile = notebooks + "/hostile.pwkb";
+    {
+        zipFile zip = zipOpen64(hostile.c_str(), APPEND_STATUS_CREATE);
+        for (const char* name : {"\\conf", "\\file_0\\pad.txt", "\\..\\escaped"}) {
+            zip_fileinfo info = {};
+            zipOpenNewFileInZip(zip, name, &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                                Z_DEFAULT_COMPRESSION);
+            zipWriteInFileInZip(zip, "x", 1);
+            zipCloseFileInZip(zip);
+        }
+        zipClose(zip, nullptr);
+    }
+
+    struct Case {
+        std::string path;
+        const char* message;
+        std::vector<std::string> log_after_path;
+    };
+    const Case cases[] = {
+        {notebooks + "/capitals.PWKB", "Not a Penwick note book file.", {}},
+        {notebooks + "/missing.pwkb",
+         "Failed to open note book file.",
+         {"Bad - Cannot open " + notebooks + "/missing.pwkb"}},
+        {notebooks + "/text.pwkb",
+         "Failed to open note book file.",
+         {"Bad - Cannot open " + notebooks + "/text.pwkb"}},
+        {no_conf, "Failed to open the Penwick note book file.", {"Bad - not a backup file."}},
+        {hostile, "Failed to open note book file.", {"Bad - unsafe entry refused: \\..\\escaped"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        window.errors.clear();
+        OpenLog(root + "/log");
+        EXPECT_FALSE(restore.Restore(c.path));
+        EXPECT_EQ(window.errors, std::vector<std::string>{c.message});
+        std::vector<std::string> log = {"InternalOpenNoteBook", c.path};
+        log.insert(log.end(), c.log_after_path.begin(), c.log_after_path.end());
+        EXPECT_EQ(LogLines(), log);
+        ExpectNothingChanged();
+        EXPECT_TRUE(window.opened.empty());
+        EXPECT_FALSE(fs::exists(root + "/app/escaped"));
+        EXPECT_EQ(std::distance(fs::directory_iterator(root + "/app"), fs::directory_iterator()),
+                  1);  // the data folder alone
+    }
+}
+
+TEST_F(NotebookRestoreTest, NotebookWithoutProjectsKeepsThePreviousProjects) {
+    std::string path = Notebook("conf_only.pwkb", {{"conf", "<conf>new</conf>"}});
+    EXPECT_FALSE(restore.Restore(path));
+    EXPECT_EQ(window.errors, std::vector<std::string>{"Failed to load note book data (4)."});
+    ExpectNothingChanged();
+    EXPECT_EQ(Titles(), (std::vector<std::string>{"Old Essay", "Old Novel"}));
+    // The window stays in the project it showed.
+    EXPECT_EQ(window.opened, std::vector<std::string>{data + "/file_1"});
+    EXPECT_EQ(prefs.notified, 1);
+    EXPECT_EQ(LogLines(), (std::vector<std::string>{"InternalOpenNoteBook", path,
+                                                    "Bad - projects size is zero!"}));
+}
+
+// Each step that can fail, and the steps that put the previous data back
+// failing as well: the previous data folder always survives whole, in the
+// data folder or, when it could not go back, kept aside where the next start
+// leaves it alone.
+TEST_F(NotebookRestoreTest, FaultAtEveryStepLosesNothing) {
+    const std::string work = folders.work_folder;
+    const std::string swap = folders.swap_folder;
+    const std::string kept = data + ".previous";
+    struct Case {
+        const char* step;
+        bool fail_unpack;
+        std::set<std::pair<std::string, std::string>> failing_renames;
+        int empty_scans;
+        const char* message;
+        const char* log;
+        std::string previous_at;
+    };
+    const Case cases[] = {
+        {"unpack", true, {}, 0, "Failed to open note book file.", nullptr, data},
+        {"rename 1",
+         false,
+         {{data, swap}},
+         0,
+         "Failed to load note book data (3).",
+         "Bad - rename 1 failed.",
+         data},
+        {"rename 2",
+         false,
+         {{work, data}},
+         0,
+         "Failed to load note book data (2).",
+         "Bad - rename 2 failed.",
+         data},
+        {"rename 2, then the way back",
+         false,
+         {{work, data}, {swap, data}},
+         0,
+         "Failed to load note book data (2).",
+         "Bad - previous note book data kept in ",
+         kept},
+        {"scan",
+         false,
+         {},
+         1,
+         "Failed to load note book data (4).",
+         "Bad - projects size is zero!",
+         data},
+        {"scan, then moving the import aside",
+         false,
+         {{data, work}},
+         1,
+         "Failed to load note book data (4).",
+         "Bad - projects size is zero!",
+         data},
+        {"scan, then the way back",
+         false,
+         {{swap, data}},
+         1,
+         "Failed to load note book data (4).",
+         "Bad - previous note book data kept in ",
+         kept},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        OpenLog(root + "/log");
+        window.errors.clear();
+        window.opened.clear();
+        restore.store = &store;
+        restore.fail_unpack = c.fail_unpack;
+        restore.failing_renames = c.failing_renames;
+        restore.empty_scans = c.empty_scans;
+
+        EXPECT_FALSE(restore.Restore(notebooks + "/whole.pwkb"));
+        EXPECT_EQ(window.errors, std::vector<std::string>{c.message});
+        EXPECT_EQ(Snapshot(c.previous_at), previous);
+        ExpectNoRestoreFolders();
+        EXPECT_EQ(prefs.GetPref("notebookfile"), "/earlier/notebook.pwkb");
+        EXPECT_EQ(window.notebook_file, "/earlier/notebook.pwkb");
+        if (c.log) {
+            std::vector<std::string> log = LogLines();
+            EXPECT_TRUE(std::any_of(log.begin(), log.end(), [&](const std::string& line) {
+                return line.rfind(c.log, 0) == 0;
+            })) << c.log;
+        }
+        if (c.previous_at == data) {
+            EXPECT_TRUE(window.lock_held);
+        } else {
+            // Put everything back for the next case.
+            fs::remove_all(data);
+            fs::rename(kept, data);
+            store.ScanProjectFolders(nullptr, false);
+        }
+        window.folder = data + "/file_1";
+        window.lock_held = true;
+    }
+}
