@@ -2,6 +2,7 @@
 
 #include <wx/iconbndl.h>
 #include <wx/msgdlg.h>
+#include <wx/progdlg.h>
 
 #include "app/app_store.h"
 #include "mainwin/main_menus.h"
@@ -140,6 +141,11 @@ bool MainWindow::IsCommandAvailable(int command) const {
         case kCmdFeedback:
         case kCmdAbout:
         case kCmdChangePaper:
+        case kCmdOpen:
+        case kCmdSave:
+        case kCmdSaveAs:
+        case kCmdSaveProjectFile:
+        case kCmdImportProjectFile:
             return true;
         default:
             return false;
@@ -287,6 +293,19 @@ void MainWindow::MenuCommand(int command) {
         case kCmdNew:
             NewProject();
             break;
+        case kCmdOpen:
+            OpenNotebook(true, "");
+            break;
+        case kCmdSave:
+        case kCmdSaveAs:
+            SaveNotebook(command == kCmdSaveAs);
+            break;
+        case kCmdSaveProjectFile:
+            SaveExportedProjectFile(true);
+            break;
+        case kCmdImportProjectFile:
+            ImportProjectFile();
+            break;
         case kCmdUndo:
             m_undo->undo();
             break;
@@ -339,11 +358,6 @@ void MainWindow::TimerFired(int timer_id) {
     }
 }
 
-void MainWindow::ToldToOpenNoteBook(const std::string& path) {
-    wxMessageBox(wxString::FromUTF8("Penwick could not open the notebook file \"" + path + "\"."),
-                 "Error", wxOK | wxICON_ERROR, this);
-}
-
 int MainWindow::AskWriter(const std::string& message, const std::vector<std::string>& buttons,
                           int line_count) {
     wxRect area = CoverDialog::ClientAreaOnScreen(this);
@@ -356,9 +370,7 @@ int MainWindow::AskWriter(const std::string& message, const std::vector<std::str
 }
 
 bool MainWindow::SaveProjectToNewFile() {
-    wxMessageBox("The active project could not be saved to a new project file.", "Error",
-                 wxOK | wxICON_ERROR, this);
-    return false;
+    return SaveExportedProjectFile(true);
 }
 
 void MainWindow::OnClose(wxCloseEvent& event) {

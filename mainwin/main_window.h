@@ -9,9 +9,11 @@
 #include "mainwin/i_top_window.h"
 #include "platform/folder_lock.h"
 #include "projects/i_project_window.h"
+#include "projects/notebook_restore.h"
 #include "widgets/callback_interfaces.h"
 
 class MenuBarBuilder;
+class wxProgressDialog;
 class ProjectsView;
 class Timer;
 class UndoStack;
@@ -27,7 +29,8 @@ class MainWindow : public wxFrame,
                    public iTopWindow,
                    public IMenuUser,
                    public ITimerUser,
-                   public IProjectWindow {
+                   public IProjectWindow,
+                   public INotebookRestoreWindow {
   public:
     // Opens an existing working folder.
     MainWindow(const std::string& title, const std::string& working_folder, int x, int y, int width,
@@ -57,8 +60,24 @@ class MainWindow : public wxFrame,
     // Starts a new project in a new working folder (command New).
     void NewProject();
 
+    // File commands. The forms taking a path do the work without asking
+    // for a file.
+    // Shows another working folder that is already open.
+    bool SwitchToFolder(const std::string& folder);
+    // Opens a project file (".itx") or a text file (".txt") as a project of
+    // its own; any other file is refused with a message.
+    bool OpenProjectFile(const std::string& path);
+    void ImportProjectFile();
+    bool ImportProjectFileFrom(const std::string& path);
+    bool SaveExportedProjectFile(bool always_ask);
+    bool SaveExportedProjectFileTo(const std::string& path);
+    bool SaveNotebook(bool save_as);
+    bool SaveNotebookTo(const std::string& path);
+    void OpenNotebook(bool ask, const std::string& path);
     // Opens a notebook file named on the command line.
     void ToldToOpenNoteBook(const std::string& path);
+    const std::string& NotebookFile() const { return m_notebook_file; }
+    const std::string& CurrentFileName() const { return m_current_file_name; }
 
     bool IsCommandAvailable(int command) const;
     bool NotesShown() const { return m_notes_shown; }
@@ -91,12 +110,28 @@ class MainWindow : public wxFrame,
     ProjectInfo* CurrentProject() const override { return m_project; }
     void SetCurrentProject(ProjectInfo* project) override { m_project = project; }
 
+    // INotebookRestoreWindow
+    void ShowRestoreError(const std::string& message) override;
+    void ShowRestoreProgress(std::size_t done, std::size_t total) override;
+    void ReleaseProjectLock() override { m_project_lock.Release(); }
+    void RetakeProjectLock() override { TakeProjectLock(); }
+    void OpenWorkingFolder(const std::string& folder) override { SwitchToFolder(folder); }
+    void SetNotebookFile(const std::string& path) override { m_notebook_file = path; }
+    IProjectWindow* ProjectWindow() override { return this; }
+
   private:
     MainWindow(const std::string& title, int x, int y, int width, int height, bool);
     void CommonInit();
     void TakeProjectLock();
     void StartNewProjectRecord();
     void BuildMenus();
+    bool SaveProjectRenamed();
+    bool PackNotebook();
+    void ReportFailure(const std::string& message);
+    // A Yes/No message box; the toolkit id of the answer.
+    int AskYesNo(const std::string& title, const std::string& text);
+    std::string ChooseFile(const std::string& message, const std::string& wildcard, bool save,
+                           bool in_projects_folder);
     void OnClose(wxCloseEvent& event);
     void OnMove(wxMoveEvent& event);
 
@@ -116,4 +151,5 @@ class MainWindow : public wxFrame,
     std::map<int, const Mood*> m_mood_commands;
     ProjectsView* m_projects_view = nullptr;
     std::unique_ptr<Timer> m_autosave;
+    std::unique_ptr<wxProgressDialog> m_restore_progress;
 };

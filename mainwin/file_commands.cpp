@@ -1,0 +1,337 @@
+// The main window's file commands: project files (".itx", or a plain
+// ".txt" standing in for one), notebooks (".pwkb", the whole data folder)
+// and switching between the open working folders.
+#include <wx/filedlg.h>
+#include <wx/msgdlg.h>
+#include <wx/progdlg.h>
+
+#include <memory>
+
+#include "app/app_store.h"
+#include "mainwin/main_window.h"
+#include "mainwin/projects_view.h"
+#include "platform/diagnostic_log.h"
+#include "platform/file_system.h"
+#include "projects/project_info.h"
+#include "projects/zip_archive.h"
+#include "text/base_text_view.h"
+#include "text/paper_info.h"
+#include "text/undo_stack.h"
+
+namespace {
+
+const char kProjectFileWildcard[] =
+    "Idea files (*.itx)|*.itx|Text files (*.txt)|*.txt|Any file (*.*)|*.*";
+
+bool EndsWith(const std::string& text, const std::string& tail) {
+    return text.size() >= tail.size() &&
+           text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// A progress dialog shown while a long packing or unpacking runs.
+class ArchiveProgressDialog {
+  public:
+    ArchiveProgressDialog(wxWindow* parent, const wxString& title)
+        : m_parent(parent), m_title(title) {}
+
+    void Update(std::size_t done, std::size_t total) {
+        if (total < 20) {
+            return;  // quick enough to need no progress
+        }
+        if (!m_dialog) {
+            m_dialog =
+                std::make_unique<wxProgressDialog>(m_title, m_title, static_cast<int>(total),
+                                                   m_parent, wxPD_APP_MODAL | wxPD_AUTO_HIDE);
+        }
+        m_dialog->Update(static_cast<int>(std::min(done, total)));
+    }
+
+    ArchiveProgress Callback() {
+        return [this](std::size_t done, std::size_t total) { Update(done, total); };
+    }
+
+  private:
+    wxWindow* m_parent;
+    wxString m_title;
+    std::unique_ptr<wxProgressDialog> m_dialog;
+};
+
+}  // namespace
+
+std::string MainWindow::ChooseFile(const std::string& message, const std::string& wildcard,
+                                   bool save, bool in_projects_folder) {
+    long style = save ? (wxFD_SAVE | wxFD_OVERWRITE_PROMPT) : (wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    wxString folder =
+        in_projects_folder ? wxString::FromUTF8(g_store->Paths().projects_folder) : wxString();
+    wxFileDialog dialog(this, wxString::FromUTF8(message), folder, wxEmptyString,
+                        wxString::FromUTF8(wildcard), style, wxDefaultPosition, wxDefaultSize,
+                        "filedlg");
+    if (dialog.ShowModal() != wxID_OK) {
+        return {};
+    }
+    return dialog.GetPath().utf8_string();
+}
+
+void MainWindow::ReportFailure(const std::string& message) {
+    wxMessageBox(wxString::FromUTF8(message), "Error", wxOK | wxICON_ERROR, this);
+}
+
+int MainWindow::AskYesNo(const std::string& title, const std::string& text) {
+    wxMessageDialog box(this, wxString::FromUTF8(text), wxString::FromUTF8(title),
+                        wxYES_NO | wxNO_DEFAULT | wxICON_EXCLAMATION);
+    return box.ShowModal();
+}
+
+bool MainWindow::SwitchToFolder(const std::string& folder) {
+    std::string old_folder = m_project_folder;
+    bool switched = false;
+    if (!folder.empty() && platform::FolderExists(folder)) {
+        m_project_folder = folder;
+        std::string old_file_name = m_current_file_name;
+        m_current_file_name.clear();
+        if (LoadProject()) {
+            m_undo->clear();
+            m_current_file_name = m_project ? m_project->project_file : std::string();
+            m_project_file = m_current_file_name;
+            TakeProjectLock();
+            platform::EnsureFolder(m_project_folder + "/space0");
+            m_prompt_on_close = false;
+            switched = true;
+        } else {
+            m_current_file_name = old_file_name;
+            m_project_folder = old_folder;
+        }
+    }
+    SetTitleFromProject();
+    return switched;
+}
+
+bool MainWindow::OpenProjectFile(const std::string& path) {
+    if (path.empty()) {
+        return false;
+    }
+    bool itx = EndsWith(path, ".itx");
+    if (!itx && !EndsWith(path, ".txt")) {
+        // Anything else would leave the window on an empty new folder while
+        // the pad still shows the previous text.
+        AskWriter(
+            "Penwick opens project files (.itx) and text files (.txt) only. Could not open " + path,
+            {"Okay"}, 4);
+        return false;
+    }
+    std::string new_folder = g_store->NewFileFolder();
+    if (new_folder.empty()) {
+        ReportFailure("Penwick could not make a working folder for " + path + ".");
+        return false;
+    }
+    bool opened = false;
+    if (itx) {
+        ArchiveProgressDialog progress(this, "Opening project file...");
+        if (UnpackArchive(path, new_folder, progress.Callback()).Clean() &&
+            HoldsPadFile(new_folder)) {
+            m_undo->clear();
+            m_project_lock.Release();
+            m_project_folder = new_folder;
+            m_project_file = path;
+            LoadProject();
+            TakeProjectLock();
+            opened = true;
+        } else {
+            AskWriter("Sorry, could not open " + path, {"Okay"}, 4);
+            platform::DeleteFolderTree(new_folder);
+        }
+    } else {
+        m_undo->clear();
+        m_project_lock.Release();
+        m_project_folder = new_folder;
+        TakeProjectLock();
+        m_pad_is_rich = false;
+        m_projects_view->SetRichText(false);
+        m_projects_view->ActivePad()->set_text("");
+        m_projects_view->ActivePad()->load_file(path);
+        m_project_file = path;
+        // The text becomes a project of its own, not a second folder of the
+        // project shown before.
+        StartNewProjectRecord();
+        opened = true;
+    }
+    if (opened) {
+        m_current_file_name = path;
+        if (m_project) {
+            m_project->project_file = path;
+        }
+        platform::EnsureFolder(m_project_folder + "/space0");
+        m_prompt_on_close = false;
+        SaveProject();
+    }
+    SetTitleFromProject();
+    Relayout();
+    return opened;
+}
+
+void MainWindow::ImportProjectFile() {
+    if (AskToSave(true) == 2) {
+        return;
+    }
+    std::string path = ChooseFile("Choose a file to open", kProjectFileWildcard, false, true);
+    if (!path.empty()) {
+        ImportProjectFileFrom(path);
+    }
+}
+
+bool MainWindow::ImportProjectFileFrom(const std::string& path) {
+    std::string old_folder = m_project_folder;
+    if (!OpenProjectFile(path)) {
+        return false;
+    }
+    if (EndsWith(path, ".itx") && g_store->GetBoolPref("always_warn_on_close") &&
+        old_folder != m_project_folder) {
+        platform::DeleteFolderTree(old_folder);
+        g_store->Projects().UnregisterOpenFolder(old_folder);
+    }
+    return true;
+}
+
+bool MainWindow::SaveProjectRenamed() {
+    bool saved = SaveProject();
+    if (EndsWith(m_current_file_name, ".itx")) {
+        if (!ZipFolder(m_project_folder, m_current_file_name)) {
+            ReportFailure("Penwick could not write the project file " + m_current_file_name + ".");
+            return false;
+        }
+        if (m_project) {
+            m_project->project_file = m_current_file_name;
+        }
+    } else if (!m_projects_view->ActivePad()->save_file(m_current_file_name)) {
+        ReportFailure("Penwick could not write " + m_current_file_name + ".");
+        return false;
+    }
+    m_prompt_on_close = false;
+    return saved;
+}
+
+bool MainWindow::SaveExportedProjectFile(bool always_ask) {
+    SaveProject();
+    if (!always_ask && !m_current_file_name.empty()) {
+        return SaveProjectRenamed();
+    }
+    std::string path = ChooseFile("Save File As...", kProjectFileWildcard, true, true);
+    return !path.empty() && SaveExportedProjectFileTo(path);
+}
+
+bool MainWindow::SaveExportedProjectFileTo(const std::string& chosen) {
+    std::string path = chosen;
+    if (!EndsWith(path, ".itx") && !EndsWith(path, ".txt")) {
+        path += ".itx";
+    }
+    std::string previous = m_current_file_name;
+    m_current_file_name = path;
+    if (!SaveProjectRenamed()) {
+        m_current_file_name = previous;
+        return false;
+    }
+    if (m_project) {
+        m_project->project_file = path;
+        m_project->SaveProjectInfo(m_project_folder);
+    }
+    m_project_file = platform::FileNameOf(path);
+    SetTitleFromProject();
+    return true;
+}
+
+bool MainWindow::PackNotebook() {
+    SaveProject();
+    g_store->SavePreferences();
+    g_store->Projects().SaveProjectLists();
+    ArchiveProgressDialog progress(this, "Saving note book...");
+    if (!ZipFolder(g_store->Paths().data_folder, m_notebook_file, progress.Callback())) {
+        ReportFailure("Penwick could not write the note book file " + m_notebook_file + ".");
+        return false;
+    }
+    return true;
+}
+
+bool MainWindow::SaveNotebook(bool save_as) {
+    if (!save_as && !m_notebook_file.empty()) {
+        return PackNotebook();
+    }
+    std::string path =
+        ChooseFile("Save Backup As...", "Penwick Backup files (*.pwkb)|*.pwkb", true, true);
+    return !path.empty() && SaveNotebookTo(path);
+}
+
+bool MainWindow::SaveNotebookTo(const std::string& chosen) {
+    m_notebook_file = EndsWith(chosen, ".pwkb") ? chosen : chosen + ".pwkb";
+    return PackNotebook();
+}
+
+void MainWindow::OpenNotebook(bool ask, const std::string& path) {
+    if (ask &&
+        AskYesNo("Warning",
+                 "Importing a note book will replace all the projects held by Penwick. "
+                 "Make sure you have them backed up.\r\nDo You want to Continue?") != wxID_YES) {
+        return;
+    }
+    std::string notebook = path;
+    if (notebook.empty()) {
+        notebook = ChooseFile("Choose a Penwick note book file", "Backup files (*.pwkb)|*.pwkb",
+                              false, false);
+    }
+    if (notebook.empty()) {
+        return;
+    }
+    NotebookRestore restore(NotebookFolders::From(g_store->Paths()), g_store->Projects(), *g_store,
+                            *this);
+    restore.Restore(notebook);
+    m_restore_progress.reset();
+}
+
+void MainWindow::ShowRestoreError(const std::string& message) {
+    wxMessageBox(wxString::FromUTF8(message), "Error", wxOK | wxICON_EXCLAMATION, this);
+}
+
+void MainWindow::ShowRestoreProgress(std::size_t done, std::size_t total) {
+    if (total < 20) {
+        return;
+    }
+    if (!m_restore_progress) {
+        m_restore_progress = std::make_unique<wxProgressDialog>(
+            "Opening note book...", "Opening note book...", static_cast<int>(total), this,
+            wxPD_APP_MODAL | wxPD_AUTO_HIDE);
+    }
+    m_restore_progress->Update(static_cast<int>(std::min(done, total)));
+}
+
+void MainWindow::ToldToOpenNoteBook(const std::string& path) {
+    LogMessage("ToldToOpenNoteBook.");
+    LogMessage(path);
+    std::string last = g_store->GetPref("notebookfile");
+    if (!last.empty()) {
+        LogMessage("Last note book file was " + last);
+        if (last != path) {
+            OpenNotebook(true, path);
+            return;
+        }
+        LogMessage("Notebook file is the same as saved to.");
+        if (AskYesNo("Discard edits and replace the current note book?",
+                     "This is the same file you last saved your current note book to.\n\n"
+                     "Do you want to discard all your unsaved edits and use the file you clicked "
+                     "on instead?") == wxID_YES) {
+            LogMessage("User said Yes to discard edits.");
+            OpenNotebook(false, path);
+        } else {
+            LogMessage("User did not say yes to discard edits so ignore new file.");
+        }
+        return;
+    }
+    LogMessage("No last known notebook file.");
+    // Only a plain No skips saving; a box closed otherwise saves first.
+    if (AskYesNo("Save the current note book?",
+                 "Do you want to save the current note book?\n\n"
+                 "If you do not save the note book all data in it will be lost.") == wxID_NO) {
+        LogMessage("User doesn't want to open a new note book.");
+        OpenNotebook(false, path);
+    } else if (SaveNotebook(true)) {
+        OpenNotebook(false, path);
+    }
+}
