@@ -128,8 +128,13 @@ class MainWindow : public wxFrame,
     bool SaveProjectRenamed();
     bool PackNotebook();
     void ReportFailure(const std::string& message);
-    // A Yes/No message box; the toolkit id of the answer.
-    int AskYesNo(const std::string& title, const std::string& text);
+
+  protected:
+    // A Yes/No message box with No as the default; the toolkit id of the
+    // answer.
+    virtual int AskYesNo(const std::string& title, const std::string& text);
+
+  private:
     std::string ChooseFile(const std::string& message, const std::string& wildcard, bool save,
                            bool in_projects_folder);
     void OnClose(wxCloseEvent& event);

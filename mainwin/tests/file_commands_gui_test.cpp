@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 
+#include <cstdio>
+
 #include "mainwin/main_window.h"
 #include "mainwin/projects_view.h"
 #include "platform/file_system.h"
@@ -128,4 +130,54 @@ TEST_F(FileCommandsTest, ANotebookSavedAndOpenedAgainBringsBackItsProjects) {
     EXPECT_EQ(Pad(window), "Saved in the notebook");
     EXPECT_EQ(g_store->GetPref("notebookfile"), notebook + ".pwkb");
     EXPECT_FALSE(platform::FolderExists(g_store->Paths().restore_swap));
+}
+
+namespace {
+
+// A main window whose Yes/No questions are answered from a script.
+class AnsweringWindow : public MainWindow {
+  public:
+    AnsweringWindow() : MainWindow("New Project", 0, 0, 800, 700) {}
+    std::vector<int> answers;
+    std::vector<std::string> asked;
+
+  protected:
+    int AskYesNo(const std::string& title, const std::string&) override {
+        asked.push_back(title);
+        int answer = answers.empty() ? wxID_NO : answers.front();
+        if (!answers.empty()) {
+            answers.erase(answers.begin());
+        }
+        return answer;
+    }
+};
+
+}  // namespace
+
+TEST_F(FileCommandsTest, SaveAfterOpeningANotebookWritesBackWithoutAsking) {
+    MainWindow* window = NewWindow("first");
+    std::string notebook = g_store->Paths().projects_folder + "/nb.pwkb";
+    ASSERT_TRUE(window->SaveNotebookTo(notebook));
+    window->OpenNotebook(false, notebook);
+    EXPECT_EQ(window->NotebookFile(), notebook);
+    SetPad(window, "written back");
+    std::remove(notebook.c_str());
+    ASSERT_TRUE(window->SaveNotebook(false)) << "no dialog: Save knows the file";
+    std::string unpacked = MakeScratchFolder("back");
+    ASSERT_TRUE(UnpackArchive(notebook, unpacked).Clean());
+}
+
+TEST_F(FileCommandsTest, TheSameNotebookOnTheCommandLineAndNoChangesNothing) {
+    auto* window = new AnsweringWindow;
+    window->Show();
+    Yield();
+    SetPad(window, "unsaved edits");
+    std::string notebook = g_store->Paths().projects_folder + "/same.pwkb";
+    WriteFile(notebook, "not even a zip");
+    g_store->SetPref("notebookfile", notebook);
+    window->answers = {wxID_NO};
+    window->ToldToOpenNoteBook(notebook);
+    EXPECT_EQ(window->asked,
+              std::vector<std::string>{"Discard edits and replace the current note book?"});
+    EXPECT_EQ(Pad(window), "unsaved edits");
 }
