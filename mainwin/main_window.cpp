@@ -5,6 +5,7 @@
 #include <wx/progdlg.h>
 
 #include "app/app_store.h"
+#include "mainwin/export_commands.h"
 #include "mainwin/main_menus.h"
 #include "mainwin/menu_bar_builder.h"
 #include "mainwin/paper_picker.h"
@@ -146,6 +147,13 @@ bool MainWindow::IsCommandAvailable(int command) const {
         case kCmdSaveAs:
         case kCmdSaveProjectFile:
         case kCmdImportProjectFile:
+        case kCmdExportText:
+        case kCmdExportTextWithNotes:
+        case kCmdExportRtf:
+        case kCmdExportRtfWithNotes:
+        case kCmdPrint:
+        case kCmdPageSetup:
+        case kCmdPrintPreview:
             return true;
         default:
             return false;
@@ -305,6 +313,23 @@ void MainWindow::MenuCommand(int command) {
             break;
         case kCmdImportProjectFile:
             ImportProjectFile();
+            break;
+        case kCmdExportText:
+        case kCmdExportTextWithNotes:
+            ExportText(*this, command == kCmdExportTextWithNotes);
+            break;
+        case kCmdExportRtf:
+        case kCmdExportRtfWithNotes:
+            ExportRtf(*this, command == kCmdExportRtfWithNotes);
+            break;
+        case kCmdPrint:
+            PrintPad(*this, m_print_settings);
+            break;
+        case kCmdPageSetup:
+            PageSetup(*this, m_print_settings);
+            break;
+        case kCmdPrintPreview:
+            PrintPreview(*this, m_print_settings);
             break;
         case kCmdUndo:
             m_undo->undo();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "mainwin/i_top_window.h"
+#include "mainwin/print_commands.h"
 #include "platform/folder_lock.h"
 #include "projects/i_project_window.h"
 #include "projects/notebook_restore.h"
@@ -157,4 +158,5 @@ class MainWindow : public wxFrame,
     ProjectsView* m_projects_view = nullptr;
     std::unique_ptr<Timer> m_autosave;
     std::unique_ptr<wxProgressDialog> m_restore_progress;
+    PrintSettings m_print_settings;  // kept between Print, Page Setup and Preview
 };

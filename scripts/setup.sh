@@ -11,7 +11,7 @@ build_packages=(
 )
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-utils imagemagick unrtf desktop-file-utils appstream
+  xvfb xauth x11-utils imagemagick unrtf desktop-file-utils appstream zip unzip
 )
 
 wanted=("${build_packages[@]}")

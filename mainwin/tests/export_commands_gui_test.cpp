@@ -1,0 +1,189 @@
+#include "mainwin/export_commands.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+
+#include "desk/notes_file.h"
+#include "mainwin/main_window.h"
+#include "mainwin/projects_view.h"
+#include "platform/file_system.h"
+#include "tests/support/app_store_test.h"
+#include "tests/support/gui_test_support.h"
+#include "tests/support/temp_home.h"
+#include "text/base_text_view.h"
+#include "widgets/warn_box.h"
+
+using penwick::test::MakeScratchFolder;
+using penwick::test::ReadFile;
+using penwick::test::WriteFile;
+using penwick::test::Yield;
+
+namespace {
+
+const char kRtfStart[] = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang2057";
+
+class ExportCommandsTest : public penwick::test::AppStoreTest {
+  protected:
+    MainWindow* NewWindow(const std::string& pad_text) {
+        auto* window = new MainWindow("New Project", 0, 0, 800, 700);
+        window->Show();
+        Yield();
+        window->GetProjectsView()->ActivePad()->set_text(wxString::FromUTF8(pad_text));
+        return window;
+    }
+
+    // Once the warning box is up, presses its choice `choice`; counts the
+    // boxes in `boxes`.
+    void AnswerWarnBox(int choice, int* boxes) {
+        wxTheApp->CallAfter([choice, boxes] {
+            for (wxWindow* top : wxTopLevelWindows) {
+                if (auto* box = dynamic_cast<WarnBox*>(top)) {
+                    ++*boxes;
+                    box->ButtonPressed(choice + 1);
+                }
+            }
+        });
+    }
+};
+
+}  // namespace
+
+TEST_F(ExportCommandsTest, TheChosenNameKeepsItsExtensionOrGetsOneAppended) {
+    struct Case {
+        const char* chosen;
+        ExportFormat format;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"draft.txt", ExportFormat::kText, "draft.txt"},
+        {"Draft.TXT", ExportFormat::kText, "Draft.TXT"},
+        {"notes.md", ExportFormat::kText, "notes.md.txt"},
+        {"chapter", ExportFormat::kText, "chapter.txt"},
+        {"story.rtf", ExportFormat::kRtf, "story.rtf"},
+        {"story.txt", ExportFormat::kRtf, "story.txt.rtf"},
+        {"story", ExportFormat::kRtf, "story.rtf"},
+    };
+    MainWindow* window = NewWindow("Once upon a time\nthe end");
+    wxString title = window->GetTitle();
+    std::string project_file = window->ProjectFile();
+    for (const Case& c : cases) {
+        std::string folder = MakeScratchFolder("names");
+        ASSERT_TRUE(WriteExport(*window, folder + "/" + c.chosen, c.format, false)) << c.chosen;
+        std::string bytes = ReadFile(folder + "/" + c.written);
+        if (c.format == ExportFormat::kText) {
+            EXPECT_EQ(bytes, "Once upon a time\nthe end") << c.chosen;
+        } else {
+            EXPECT_EQ(bytes.rfind(kRtfStart, 0), 0u) << c.chosen;
+            EXPECT_NE(bytes.find("Once upon a time\\par\r\nthe end\\par\r\n}"), std::string::npos);
+        }
+        if (std::string(c.chosen) != c.written) {
+            EXPECT_FALSE(platform::FileExists(folder + "/" + c.chosen)) << c.chosen;
+        }
+    }
+    // An export is a copy: the project, its file and the title stay.
+    EXPECT_EQ(window->GetTitle(), title);
+    EXPECT_EQ(window->ProjectFile(), project_file);
+}
+
+TEST_F(ExportCommandsTest, NotesComeFromTheFourDesksInDeskOrder) {
+    MainWindow* window = NewWindow("Pad");
+    std::string project = window->ProjectFolder();
+    NoteRecord first{0.5, 0.5, "first", "yellow", 0};
+    NoteRecord blank{0.1, 0.1, "   ", "blue", 0};
+    NoteRecord second{0.2, 0.2, "second {idea}", "pink", 0};
+    NoteRecord third{0.3, 0.3, " third ", "green", 0};
+    PhotoRecord photo;
+    photo.dir = "pic_1.pic";
+    const DeskItems desks[kDeskCount] = {{first, photo, blank, second}, {}, {third}, {}};
+    for (int desk = 0; desk < kDeskCount; ++desk) {
+        ASSERT_TRUE(platform::EnsureFolder(DeskFolder(project, desk)));
+        ASSERT_TRUE(WriteNotesFile(NotesFilePath(DeskFolder(project, desk)), desks[desk]));
+    }
+
+    std::string folder = MakeScratchFolder("notes");
+    ASSERT_TRUE(WriteExport(*window, folder + "/with notes", ExportFormat::kText, true));
+    EXPECT_EQ(ReadFile(folder + "/with notes.txt"),
+              "Pad\r\n\r\nNotes:\r\n\r\n"
+              "Desk 1\r\n- first\r\n- second {idea}\r\n"
+              "Desk 2\r\n"
+              "Desk 3\r\n-  third \r\n"
+              "Desk 4\r\n");
+
+    ASSERT_TRUE(WriteExport(*window, folder + "/with notes", ExportFormat::kRtf, true));
+    std::string rtf = ReadFile(folder + "/with notes.rtf");
+    EXPECT_NE(rtf.find("Pad\\par\r\n\\par\r\nNotes:\\par\r\n\\par\r\n"
+                       "Desk 1\\par\r\n- first\\par\r\n- second \\{idea\\}\\par\r\n"
+                       "Desk 2\\par\r\n"
+                       "Desk 3\\par\r\n-  third \\par\r\n"
+                       "Desk 4\\par\r\n\\par\r\n}"),
+              std::string::npos)
+        << rtf;
+
+    // Without notes nothing of the desks is written.
+    ASSERT_TRUE(WriteExport(*window, folder + "/plain.txt", ExportFormat::kText, false));
+    EXPECT_EQ(ReadFile(folder + "/plain.txt"), "Pad");
+}
+
+TEST_F(ExportCommandsTest, AFileThatCannotBeWrittenIsReportedAndNothingIsWritten) {
+    MainWindow* window = NewWindow("text that goes nowhere");
+    std::string folder = MakeScratchFolder("unwritable");
+    for (ExportFormat format : {ExportFormat::kText, ExportFormat::kRtf}) {
+        int boxes = 0;
+        AnswerWarnBox(0, &boxes);
+        EXPECT_FALSE(WriteExport(*window, folder + "/missing folder/out", format, true));
+        Yield();
+        EXPECT_EQ(boxes, 1) << "the writer is told";
+        EXPECT_FALSE(platform::FolderExists(folder + "/missing folder"));
+    }
+}
+
+TEST_F(ExportCommandsTest, ARichTextPadIsExportedAsItsDocument) {
+    MainWindow* window = NewWindow("");
+    window->GetProjectsView()->SetRichText(true);
+    const std::string markup = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Hello\\par\n}";
+    window->GetProjectsView()->ActivePad()->set_text(markup);
+    std::string folder = MakeScratchFolder("rich");
+
+    ASSERT_TRUE(WriteExport(*window, folder + "/doc", ExportFormat::kRtf, false));
+    EXPECT_EQ(ReadFile(folder + "/doc.rtf"), markup) << "the document as it is, not wrapped again";
+
+    ASSERT_TRUE(WriteExport(*window, folder + "/doc", ExportFormat::kRtf, true));
+    std::string with_notes = ReadFile(folder + "/doc.rtf");
+    EXPECT_NE(with_notes.find("Notes:\\par\r\n\\par\r\nDesk 1\\par\r\nDesk 2"), std::string::npos);
+    EXPECT_EQ(with_notes.back(), '}') << "the notes inside the document's last brace";
+
+    ASSERT_TRUE(WriteExport(*window, folder + "/doc", ExportFormat::kText, false));
+    EXPECT_EQ(ReadFile(folder + "/doc.txt"), markup) << "what the pad shows";
+}
+
+TEST_F(ExportCommandsTest, AnAppendedExtensionThatMeetsAnExistingFileAsksFirst) {
+    struct Case {
+        const char* chosen;
+        bool existing;  // a file of the name with the extension exists
+        int answer;     // 0 Replace, 1 Cancel; -1: no question
+        bool go_ahead;
+    };
+    const Case cases[] = {
+        {"kept.txt", true, -1, true},  // the file dialog has asked already
+        {"fresh", false, -1, true},
+        {"taken", true, 0, true},
+        {"taken", true, 1, false},
+    };
+    MainWindow* window = NewWindow("pad");
+    for (const Case& c : cases) {
+        std::string folder = MakeScratchFolder("replace");
+        std::string target = ExportFileName(folder + "/" + c.chosen, ExportFormat::kText);
+        if (c.existing) {
+            WriteFile(target, "earlier export");
+        }
+        int boxes = 0;
+        if (c.answer >= 0) {
+            AnswerWarnBox(c.answer, &boxes);
+        }
+        EXPECT_EQ(MayReplaceExportTarget(*window, folder + "/" + c.chosen, ExportFormat::kText),
+                  c.go_ahead)
+            << c.chosen << " " << c.answer;
+        Yield();
+        EXPECT_EQ(boxes, c.answer >= 0 ? 1 : 0) << c.chosen;
+    }
+}
