@@ -1,0 +1,91 @@
+#include "desk/base_note_window.h"
+
+#include <wx/dcmemory.h>
+
+#include "app/app_store.h"
+#include "desk/main_back.h"
+#include "mainwin/i_top_window.h"
+#include "text/note_view.h"
+#include "text/text_panel.h"
+
+BaseNoteWindow::BaseNoteWindow(iTopWindow* top, MainBack* surface, double u, double v)
+    : WeeWin(surface, u, v),
+      m_top(top),
+      m_editor(new note_view(surface, wxID_ANY, wxPoint(0, 0), wxSize(kTextWidth, kTextHeight),
+                             top ? top->GetUndoStack() : nullptr)),
+      m_face(g_store ? wxString::FromUTF8(g_store->GetPref("notes_font")) : wxString("Sans")),
+      m_text_picture(kTextWidth, kTextHeight) {
+    m_editor->Hide();
+    set_target(m_editor);
+    m_editor->set_font_face(m_face);
+    WeeWin::UpdatePosition();
+    PlaceEditor();
+}
+
+BaseNoteWindow::~BaseNoteWindow() {
+    m_editor->Destroy();
+}
+
+void BaseNoteWindow::PlaceEditor() {
+    m_editor->set_geometry(m_x + kTextLeft, m_y + kTextTop, kTextWidth, kTextHeight);
+}
+
+void BaseNoteWindow::UpdatePosition() {
+    WeeWin::UpdatePosition();
+    if (m_editing) {
+        PlaceEditor();
+    }
+}
+
+void BaseNoteWindow::set_focused(bool focused) {
+    m_focused = focused;
+    // While a drag runs the note shows its drawn form.
+    if (!focused || m_surface->HasCapture()) {
+        EndEditing();
+        return;
+    }
+    if (!CanEdit()) {
+        return;
+    }
+    PlaceEditor();
+    m_editor->Show();
+    m_editor->Raise();
+    m_editing = true;
+    m_editor->control()->SetFocus();
+}
+
+void BaseNoteWindow::EndEditing() {
+    RenderText();
+    m_editing = false;
+    if (m_editor->IsShown()) {
+        m_editor->Hide();
+    }
+}
+
+void BaseNoteWindow::RenderText() {
+    wxMemoryDC dc(m_text_picture);
+    m_editor->paint_to(dc, 0, 0);
+}
+
+void BaseNoteWindow::set_font_face(const wxString& face) {
+    m_face = face;
+    m_editor->set_font_face(face);
+    m_editor->layout();
+    RenderText();
+}
+
+void BaseNoteWindow::set_text(const wxString& text) {
+    m_editor->set_text(text);
+    m_editor->layout();
+    RenderText();
+}
+
+void BaseNoteWindow::set_background(unsigned char red, unsigned char green, unsigned char blue) {
+    m_editor->control()->SetBackgroundColour(wxColour(red, green, blue));
+    m_editor->control()->Refresh();
+    RenderText();
+}
+
+wxString BaseNoteWindow::Text() const {
+    return m_editor->control()->GetValue();
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <wx/bitmap.h>
+
+#include "desk/wee_win.h"
+
+class iTopWindow;
+class note_view;
+
+// A note's text and its editing. While the note has the focus, a small
+// native editor lies exactly over the note's writing area; otherwise the
+// text is rendered once into a picture that the surface draws with the note.
+class BaseNoteWindow : public WeeWin {
+  public:
+    // The writing area inside the note's 140 x 140 square.
+    static constexpr int kTextLeft = 10;
+    static constexpr int kTextTop = 6;
+    static constexpr int kTextWidth = 130;
+    static constexpr int kTextHeight = 132;
+
+    BaseNoteWindow(iTopWindow* top, MainBack* surface, double u, double v);
+    ~BaseNoteWindow() override;
+
+    const char* kind_name() const override { return "Sticky"; }
+    wxSize page_size() const override { return wxSize(140, 140); }
+
+    void set_focused(bool focused) override;
+    void set_font_face(const wxString& face) override;
+    void set_text(const wxString& text) override;
+    void set_background(unsigned char red, unsigned char green, unsigned char blue) override;
+
+    void EndEditing() override;
+    void UpdatePosition() override;
+    wxString Text() const override;
+
+    int PlacementSide() const override { return 140; }
+    wxSize HitSize() const override { return wxSize(139, 140); }
+
+    bool Editing() const { return m_editing; }
+    note_view* Editor() const { return m_editor; }
+    const wxString& FontFace() const { return m_face; }
+    const wxBitmap& TextPicture() const { return m_text_picture; }
+
+    // Renders the text into the text picture, as the note shows it when
+    // not editing.
+    void RenderText();
+
+  protected:
+    // Whether the note may take the editor (a scratched note may not).
+    virtual bool CanEdit() const { return true; }
+    void PlaceEditor();
+
+    iTopWindow* m_top;
+    note_view* m_editor;  // a child of the surface, destroyed with the note
+    wxString m_face;
+    wxBitmap m_text_picture;
+    bool m_editing = false;
+};

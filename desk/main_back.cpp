@@ -1,0 +1,544 @@
+#include "desk/main_back.h"
+
+#include <wx/dcbuffer.h>
+#include <wx/dcgraph.h>
+#include <wx/dcmemory.h>
+#include <wx/settings.h>
+
+#include <algorithm>
+#include <variant>
+
+#include "app/app_store.h"
+#include "desk/note_window.h"
+#include "mainwin/i_top_window.h"
+#include "text/page_view.h"
+#include "text/rtf_page_view.h"
+#include "text/text_panel.h"
+#include "widgets/picture_box.h"
+
+namespace {
+
+// The green arrow is a 16 pixel square.
+constexpr int kArrowSide = 16;
+
+wxString DeskPictureName(int desk) {
+    return wxString::Format("desk%do.png", desk + 1);
+}
+
+}  // namespace
+
+MainBack::MainBack(iTopWindow* top, wxWindow* parent, wxWindowID id, const wxPoint& pos,
+                   const wxSize& size)
+    : BackWindow(parent, id, pos, size),
+      m_top(top),
+      m_pad(new page_view(this, wxID_ANY, wxPoint(50, 5), wxSize(500, 500),
+                          top ? top->GetUndoStack() : nullptr)),
+      m_rich_pad(new rtf_page_view(this, wxID_ANY, wxPoint(50, 5), wxSize(500, 500),
+                                   top ? top->GetUndoStack() : nullptr)),
+      m_arrow_picture(PictureBox::SharedTexture("go_next.png")),
+      m_bottom_drop(PictureBox::SharedTexture("bottom_drop.png")),
+      m_right_drop(PictureBox::SharedTexture("right_drop.png")),
+      m_desk_picture(PictureBox::SharedTexture(DeskPictureName(0).ToStdString())),
+      m_buffer(500, 500),
+      m_scale(g_store ? g_store->GetDoublePref("scale") : 1.0) {
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    SetBackgroundColour(wxColour(220, 220, 220));
+    m_rich_pad->Hide();
+    set_target(m_pad);
+    m_pad->overflow_listeners().add(this, kPadOverflowId);
+    m_pad->fits_listeners().add(this, kPadFitsId);
+    m_pad->own_listeners().add(this, kPadClickedId);
+    SetTextTarget(this);
+
+    Bind(wxEVT_PAINT, &MainBack::OnPaint, this);
+    Bind(wxEVT_SIZE, &MainBack::OnSize, this);
+    Bind(wxEVT_LEFT_DOWN, &MainBack::OnLeftDown, this);
+    Bind(wxEVT_LEFT_UP, &MainBack::OnLeftUp, this);
+    Bind(wxEVT_MOTION, &MainBack::OnMotion, this);
+    Bind(wxEVT_CHAR, [](wxKeyEvent&) {});
+}
+
+MainBack::~MainBack() {
+    m_pad->overflow_listeners().remove(this);
+    m_pad->fits_listeners().remove(this);
+    m_pad->own_listeners().remove(this);
+    m_text_target = nullptr;
+    m_dragged = nullptr;
+    for (auto& desk : m_desks) {
+        desk.clear();
+    }
+}
+
+// ---- Layout ----------------------------------------------------------------
+
+void MainBack::SetPadRect(double left, double top, double width, double height) {
+    // A visible scroll bar widens the page around its middle.
+    int bar = 0;
+    if (!m_rich_text && m_pad->scroll_bar_shown()) {
+        bar = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this) + 1;
+    }
+    m_pad_left = left - bar / 2;
+    m_pad_top = top;
+    m_pad_width = width + (bar > 0 && m_scale > 0 ? bar / m_scale : 0);
+    m_pad_height = height;
+    m_given_rect = {left, top, width, height};
+}
+
+void MainBack::SetScale(double scale) {
+    m_scale = scale > 0 ? scale : 1.0;
+    SetPadRect(m_given_rect[0], m_given_rect[1], m_given_rect[2], m_given_rect[3]);
+}
+
+DeskGeometry MainBack::Geometry() const {
+    DeskGeometry desk;
+    desk.pad_x = static_cast<int>(m_pad_left);
+    desk.pad_y = static_cast<int>(m_pad_top);
+    desk.pad_width = m_pad_width;
+    desk.pad_height = m_pad_height;
+    desk.scale = m_scale;
+    wxSize client = GetClientSize();
+    desk.client_width = client.GetWidth();
+    desk.client_height = client.GetHeight();
+    return desk;
+}
+
+void MainBack::PlaceView(base_text_view* view, int x, int y, int width, int height) {
+    if (view->GetRect() != wxRect(x, y, width, height)) {
+        view->set_geometry(x, y, width, height);
+    }
+}
+
+void MainBack::LayoutDesk() {
+    wxSize client = GetClientSize();
+    if (client.GetWidth() > 0 && client.GetHeight() > 0 && m_buffer.GetSize() != client) {
+        m_buffer = wxBitmap(client);
+    }
+    for (auto& item : Current()) {
+        item->UpdatePosition();
+    }
+    m_client = client;
+    int width = static_cast<int>(m_pad_width * m_scale);
+    int height = static_cast<int>(m_pad_height * m_scale);
+    int left = static_cast<int>(m_pad_left);
+    int top = static_cast<int>(m_pad_top);
+    PlaceView(m_pad, left, top, width, height);
+    PlaceView(m_rich_pad, left, top, width, height);
+    Refresh(false);
+}
+
+void MainBack::OnSize(wxSizeEvent&) {
+    LayoutDesk();
+}
+
+void MainBack::SetRichTextMode(bool on) {
+    m_rich_text = on;
+    m_pad->Show(!on);
+    m_rich_pad->Show(on);
+    set_target(PadView());
+}
+
+base_text_view* MainBack::PadView() const {
+    return m_rich_text ? static_cast<base_text_view*>(m_rich_pad) : m_pad;
+}
+
+wxSize MainBack::page_size() const {
+    return PadView()->GetSize();
+}
+
+void MainBack::set_focused(bool focused) {
+    TextEntryWindow::set_focused(focused);
+    if (focused && PadView()->IsShown()) {
+        PadView()->control()->SetFocus();
+    }
+}
+
+void MainBack::callback(int id) {
+    switch (id) {
+        case kPadOverflowId:
+        case kPadFitsId:
+            // The pad takes or gives up the room of its scroll bar.
+            m_pad->show_scroll_bar(id == kPadOverflowId);
+            SetPadRect(m_given_rect[0], m_given_rect[1], m_given_rect[2], m_given_rect[3]);
+            LayoutDesk();
+            break;
+        case kPadClickedId:
+            if (TargetItem()) {
+                SetTextTarget(this);
+                Refresh(false);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+// ---- Items -----------------------------------------------------------------
+
+NoteWindow* MainBack::AddNoteAt(double u, double v, const std::string& colour) {
+    auto note = std::make_unique<NoteWindow>(m_top, this, u, v, colour);
+    NoteWindow* added = note.get();
+    Current().push_back(std::move(note));
+    added->UpdatePosition();
+    if (m_top) {
+        m_top->Relayout();
+    }
+    Refresh(false);
+    return added;
+}
+
+NoteWindow* MainBack::AddNextNote() {
+    // Walk down and to the right through the margin left of the pad.
+    m_cascade_x += 0.05;
+    if (m_cascade_x > -1) {
+        m_cascade_x = -1.4;
+        m_cascade_row += 0.05;
+        m_cascade_y = m_cascade_row;
+        if (m_cascade_row >= 1) {
+            m_cascade_row = -0.8;
+        }
+    }
+    m_cascade_y += 0.05;
+    if (m_cascade_y > 1) {
+        m_cascade_y = 0;
+    }
+    NoteWindow* note = AddNoteAt(m_cascade_x, m_cascade_y, std::string());
+    SetTextTarget(note);
+    return note;
+}
+
+std::unique_ptr<WeeWin> MainBack::RemoveItem(WeeWin* item, bool relayout) {
+    auto& list = Current();
+    auto found = std::find_if(list.begin(), list.end(),
+                              [item](const auto& entry) { return entry.get() == item; });
+    if (found == list.end()) {
+        return nullptr;
+    }
+    // The removed item keeps no part in the desk's typing or dragging.
+    if (TargetItem() == item) {
+        SetTextTarget(nullptr);
+    }
+    item->EndEditing();
+    if (m_dragged == item) {
+        m_dragged = nullptr;
+        if (HasCapture()) {
+            ReleaseMouse();
+        }
+    }
+    std::unique_ptr<WeeWin> removed = std::move(*found);
+    list.erase(found);
+    if (list.empty() && m_top) {
+        m_top->SetNotesShown(false);
+    }
+    if (relayout && m_top) {
+        m_top->Relayout();
+    }
+    Refresh(false);
+    return removed;
+}
+
+bool MainBack::AddItemToDesk(std::unique_ptr<WeeWin> item, int desk) {
+    if (!item || desk < 0 || desk >= kDeskCount) {
+        return false;
+    }
+    if (desk == m_current_desk) {
+        item->UpdatePosition();
+    }
+    m_desks[desk].push_back(std::move(item));
+    Refresh(false);
+    return true;
+}
+
+void MainBack::ClearDesks() {
+    if (TargetItem()) {
+        SetTextTarget(nullptr);
+    }
+    if (m_dragged && HasCapture()) {
+        ReleaseMouse();
+    }
+    m_dragged = nullptr;
+    for (int desk = 0; desk < kDeskCount; ++desk) {
+        m_desks[desk].clear();
+        m_kept_photos[desk].clear();
+    }
+    Refresh(false);
+}
+
+void MainBack::SetDesk(int desk) {
+    if (desk < 0 || desk >= kDeskCount) {
+        return;
+    }
+    for (auto& item : Current()) {
+        item->EndEditing();
+    }
+    // The target never stays on a desk that is not shown.
+    if (TargetItem()) {
+        SetTextTarget(this);
+    }
+    m_current_desk = desk;
+    m_desk_picture = PictureBox::SharedTexture(DeskPictureName(desk).ToStdString());
+    // Items of the other desks were not laid out while hidden.
+    for (auto& item : Current()) {
+        item->UpdatePosition();
+    }
+    Refresh(false);
+}
+
+void MainBack::SetNotesFont(const wxString& face) {
+    for (auto& desk : m_desks) {
+        for (auto& item : desk) {
+            item->set_font_face(face);
+        }
+    }
+    Refresh(false);
+}
+
+void MainBack::ToggleScratched() {
+    WeeWin* item = TargetItem();
+    if (!item || std::string(item->kind_name()) != "Sticky") {
+        return;
+    }
+    auto* note = static_cast<NoteWindow*>(item);
+    note->ToggleScratched();
+    if (note->Scratch() > 0) {
+        note->EndEditing();
+    } else {
+        SetTextTarget(note);
+    }
+    Refresh(false);
+}
+
+// ---- Mouse -----------------------------------------------------------------
+
+WeeWin* MainBack::HitTestItems(int x, int y) {
+    m_dragged = nullptr;
+    auto& list = Current();
+    if (list.empty()) {
+        return nullptr;
+    }
+    // The arrow beside the focused topmost item belongs to its menu.
+    if (m_arrow_shown && list.back().get() == TargetItem() && x > m_arrow.x &&
+        x < m_arrow.x + kArrowSide && y > m_arrow.y && y < m_arrow.y + kArrowSide) {
+        return nullptr;
+    }
+    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+        WeeWin* item = it->get();
+        wxPoint at = item->PixelPosition();
+        wxSize hit = item->HitSize();
+        if (x >= at.x && x < at.x + hit.GetWidth() + 3 && y >= at.y + 2 &&
+            y < at.y + hit.GetHeight() + 2) {
+            // Raise it to the top of the desk.
+            std::unique_ptr<WeeWin> raised = std::move(*it);
+            list.erase(std::next(it).base());
+            list.push_back(std::move(raised));
+            SetTextTarget(item);
+            return item;
+        }
+    }
+    return nullptr;
+}
+
+void MainBack::OnLeftDown(wxMouseEvent& event) {
+    m_dragged = nullptr;
+    wxPoint mouse = event.GetPosition();
+    bool on_arrow = m_arrow_shown &&
+                    wxRect(m_arrow, wxSize(kArrowSide, kArrowSide)).Contains(mouse) &&
+                    !Current().empty() && Current().back().get() == TargetItem();
+    if (on_arrow) {
+        // The focus stays with the item.
+        event.Skip();
+        return;
+    }
+    // Capture first, so that the item shows its drawn form while dragged.
+    CaptureMouse();
+    WeeWin* item = HitTestItems(mouse.x, mouse.y);
+    if (item) {
+        m_dragged = item;
+        m_drag_mouse = mouse;
+        m_drag_item = item->PixelPosition();
+    } else {
+        ReleaseMouse();
+        SetTextTarget(this);
+    }
+    Refresh(false);
+    event.Skip();
+}
+
+void MainBack::OnMotion(wxMouseEvent& event) {
+    wxPoint mouse = event.GetPosition();
+    if (HasCapture() && m_dragged) {
+        m_dragged->DragTo(mouse.x, mouse.y);
+        Refresh(false);
+        return;
+    }
+    if (!m_top) {
+        return;
+    }
+    if (mouse.x <= 44 && !(g_store && g_store->GetBoolPref("show_left_menu"))) {
+        m_top->FadeMenuIn();
+    } else if (mouse.x >= 45) {
+        m_top->FadeMenuOut();
+    }
+}
+
+void MainBack::OnLeftUp(wxMouseEvent& event) {
+    if (HasCapture()) {
+        ReleaseMouse();
+        EndDrag();
+    }
+    event.Skip();
+}
+
+void MainBack::EndDrag() {
+    m_dragged = nullptr;
+    // The dragged item takes the focus again where it was dropped.
+    SetTextTarget(m_text_target);
+    Refresh(false);
+}
+
+// ---- Painting --------------------------------------------------------------
+
+void MainBack::OnPaint(wxPaintEvent&) {
+    wxPaintDC window(this);
+    wxSize client = GetClientSize();
+    if (client.GetWidth() <= 0 || client.GetHeight() <= 0) {
+        return;
+    }
+    if (m_buffer.GetSize() != client) {
+        m_buffer = wxBitmap(client);
+    }
+    {
+        wxMemoryDC memory(m_buffer);
+        wxGCDC smooth(memory);
+        paint(smooth);
+    }
+    window.DrawBitmap(m_buffer, 0, 0);
+}
+
+void MainBack::paint(wxDC& dc) {
+    wxSize client = GetClientSize();
+    if (m_desk_drawn) {
+        const wxBitmap* mood = g_store ? g_store->MoodPicture() : nullptr;
+        if (mood && mood->IsOk() && mood->GetWidth() > 0 && mood->GetHeight() > 0) {
+            for (int y = 0; y < client.GetHeight(); y += mood->GetHeight()) {
+                for (int x = 0; x < client.GetWidth(); x += mood->GetWidth()) {
+                    dc.DrawBitmap(*mood, x, y);
+                }
+            }
+        } else {
+            dc.SetBackground(wxBrush(GetBackgroundColour()));
+            dc.Clear();
+        }
+        if (m_desk_picture.IsOk()) {
+            dc.DrawBitmap(m_desk_picture, 4, 4, true);
+        }
+    } else {
+        dc.SetBackground(*wxBLACK_BRUSH);
+        dc.Clear();
+    }
+
+    m_arrow_shown = false;
+    if (m_notes_drawn) {
+        WeeWin* target = TargetItem();
+        for (auto& item : Current()) {
+            item->paint(dc);
+            if (item.get() == target) {
+                PaintArrow(dc, *item);
+            }
+        }
+    }
+    if (m_pad_width != 0 && m_shadows_shown) {
+        PaintShadows(dc);
+    }
+}
+
+void MainBack::PaintArrow(wxDC& dc, const WeeWin& item) {
+    // Beside the item, on the side away from the pad and the window edge.
+    const int w = item.PlacementSide();
+    const wxPoint at = item.PixelPosition();
+    int x = at.x - kArrowSide;
+    if (at.x > m_pad_left) {
+        x = GetClientSize().GetWidth() - w - kArrowSide < at.x ? at.x - kArrowSide : at.x + w;
+    }
+    if (at.x < kArrowSide) {
+        x = at.x + w;
+    }
+    m_arrow = wxPoint(x, at.y);
+    m_arrow_shown = true;
+    if (m_arrow_picture.IsOk()) {
+        dc.DrawBitmap(m_arrow_picture, m_arrow.x, m_arrow.y, true);
+    }
+}
+
+void MainBack::PaintShadows(wxDC& dc) {
+    const int left = static_cast<int>(m_pad_left);
+    const int top = static_cast<int>(m_pad_top);
+    const int width = static_cast<int>(m_pad_width * m_scale);
+    const int height = static_cast<int>(m_pad_height * m_scale);
+
+    // Along the bottom: a left end, stretches of the middle, a right end.
+    if (m_bottom_drop.IsOk()) {
+        const int y = top + height;
+        dc.SetClippingRegion(left, y, 27, 22);
+        dc.DrawBitmap(m_bottom_drop, left, y, true);
+        dc.DestroyClippingRegion();
+        for (int x = left + 27; x < left + width - 2; x += 370) {
+            int piece = std::min(370, left + width - 2 - x);
+            dc.SetClippingRegion(x, y, piece, 22);
+            dc.DrawBitmap(m_bottom_drop, x - 27, y, true);
+            dc.DestroyClippingRegion();
+        }
+        const int end = left + width - 2;
+        dc.SetClippingRegion(end, y, 27, 22);
+        dc.DrawBitmap(m_bottom_drop, end - 397, y, true);
+        dc.DestroyClippingRegion();
+    }
+    // Down the right side: a top end, then stretches of the middle.
+    if (m_right_drop.IsOk()) {
+        const int x = left + width - 10;
+        dc.SetClippingRegion(x, top, 36, 25);
+        dc.DrawBitmap(m_right_drop, x, top, true);
+        dc.DestroyClippingRegion();
+        for (int y = top + 25; y < top + height; y += 365) {
+            int piece = std::min(365, top + height - y);
+            dc.SetClippingRegion(x, y, 36, piece);
+            dc.DrawBitmap(m_right_drop, x, y - 25, true);
+            dc.DestroyClippingRegion();
+        }
+    }
+    dc.SetPen(*wxBLACK_PEN);
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    dc.DrawRectangle(left - 1, top - 1, width + 3, height + 3);
+}
+
+// ---- Notes files -----------------------------------------------------------
+
+bool MainBack::SaveNotes(const std::string& space_folder) {
+    DeskItems items;
+    for (const auto& item : Current()) {
+        items.push_back(item->Record());
+    }
+    for (const PhotoRecord& photo : m_kept_photos[m_current_desk]) {
+        items.push_back(photo);
+    }
+    return WriteNotesFile(NotesFilePath(space_folder), items);
+}
+
+bool MainBack::LoadNotes(const std::string& project_folder) {
+    ClearDesks();
+    SetTextTarget(nullptr);
+    std::array<DeskItems, kDeskCount> desks = ReadProjectDesks(project_folder);
+    for (int desk = 0; desk < kDeskCount; ++desk) {
+        m_current_desk = desk;
+        for (const DeskItem& entry : desks[desk]) {
+            if (const auto* record = std::get_if<NoteRecord>(&entry)) {
+                NoteWindow* note = AddNoteAt(record->x, record->y, record->colour);
+                note->set_text(wxString::FromUTF8(record->text));
+                note->SetScratch(record->scratched);
+            } else if (const auto* photo = std::get_if<PhotoRecord>(&entry)) {
+                m_kept_photos[desk].push_back(*photo);
+            }
+        }
+    }
+    SetDesk(0);
+    return true;
+}

@@ -1,0 +1,135 @@
+#pragma once
+
+#include <wx/bitmap.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "desk/back_window.h"
+#include "desk/notes_file.h"
+#include "desk/wee_win.h"
+
+class iTopWindow;
+class NoteWindow;
+class base_text_view;
+class page_view;
+class rtf_page_view;
+
+// The desk surface: the writing pad lying on a desk, with the sticky notes
+// of the current one of four desks around it. The pad views are child
+// windows placed on the page; everything else (the mood, the desk number,
+// the items, the pad's shadow) is drawn into a back buffer first.
+class MainBack : public BackWindow {
+  public:
+    enum EventId { kPadOverflowId = 1, kPadFitsId = 2, kPadClickedId = 3 };
+
+    MainBack(iTopWindow* top, wxWindow* parent, wxWindowID id, const wxPoint& pos,
+             const wxSize& size = wxSize(500, 500));
+    ~MainBack() override;
+
+    // The pad page: top-left in pixels, size in page units at zoom 1.
+    void SetPadRect(double left, double top, double width, double height);
+    void SetScale(double scale);
+    double Scale() const { return m_scale; }
+    // Places the pad views and every item of the current desk.
+    void LayoutDesk();
+    DeskGeometry Geometry() const;
+
+    // Shows the rich-text pad view or the plain one.
+    void SetRichTextMode(bool on);
+    bool RichTextMode() const { return m_rich_text; }
+    base_text_view* PadView() const;
+    page_view* PlainPadView() const { return m_pad; }
+    rtf_page_view* RichPadView() const { return m_rich_pad; }
+
+    // Items of the current desk. Adding makes a note at desk coordinates
+    // (u, v); an empty colour takes the current sticky colour.
+    NoteWindow* AddNoteAt(double u, double v, const std::string& colour);
+    // The next note of the cascade in the margin left of the pad, made the
+    // text target.
+    NoteWindow* AddNextNote();
+    // Takes the item off the current desk and hands it to the caller; null
+    // when it is not there. With `relayout` the window lays out again.
+    std::unique_ptr<WeeWin> RemoveItem(WeeWin* item, bool relayout);
+    // Appends an item to desk 0-3; false (and the item freed) otherwise.
+    bool AddItemToDesk(std::unique_ptr<WeeWin> item, int desk);
+    // Frees every item of the four desks.
+    void ClearDesks();
+    const std::vector<std::unique_ptr<WeeWin>>& DeskList(int desk) const { return m_desks[desk]; }
+
+    void SetDesk(int desk);
+    int CurrentDesk() const { return m_current_desk; }
+    void SetNotesFont(const wxString& face);
+    // Scratches the target note out, or back in.
+    void ToggleScratched();
+
+    // The topmost item of the current desk at (x, y), raised to the top and
+    // made the text target; null when none.
+    WeeWin* HitTestItems(int x, int y);
+    // Where the green arrow beside the focused item was last drawn; it is
+    // drawn only while an item is the text target.
+    wxPoint ArrowPosition() const { return m_arrow; }
+    bool ArrowShown() const { return m_arrow_shown; }
+
+    // Writes the current desk's items to "notes.xml" in the desk folder.
+    bool SaveNotes(const std::string& space_folder);
+    // Replaces the items of the four desks by those of the project's
+    // notes files.
+    bool LoadNotes(const std::string& project_folder);
+
+    // TextEntryWindow of the pad.
+    void callback(int id) override;
+    wxSize page_size() const override;
+    void set_focused(bool focused) override;
+    // Draws the whole surface.
+    void paint(wxDC& surface) override;
+
+  protected:
+    void EndDrag() override;
+
+  private:
+    void OnPaint(wxPaintEvent& event);
+    void OnSize(wxSizeEvent& event);
+    void OnLeftDown(wxMouseEvent& event);
+    void OnLeftUp(wxMouseEvent& event);
+    void OnMotion(wxMouseEvent& event);
+
+    void PaintShadows(wxDC& dc);
+    void PaintArrow(wxDC& dc, const WeeWin& item);
+    static void PlaceView(base_text_view* view, int x, int y, int width, int height);
+    std::vector<std::unique_ptr<WeeWin>>& Current() { return m_desks[m_current_desk]; }
+
+    iTopWindow* m_top;
+    page_view* m_pad;
+    rtf_page_view* m_rich_pad;
+    bool m_rich_text = false;
+
+    wxBitmap m_arrow_picture;
+    wxBitmap m_bottom_drop;
+    wxBitmap m_right_drop;
+    wxBitmap m_desk_picture;
+    wxBitmap m_buffer;
+    wxPoint m_arrow{0, 0};
+    bool m_arrow_shown = false;
+
+    std::array<std::vector<std::unique_ptr<WeeWin>>, kDeskCount> m_desks;
+    // Photos read from the notes files, written back unchanged.
+    std::array<std::vector<PhotoRecord>, kDeskCount> m_kept_photos;
+    int m_current_desk = 0;
+
+    double m_pad_left = 0;
+    double m_pad_top = 0;
+    double m_pad_width = 0;
+    double m_pad_height = 0;
+    std::array<double, 4> m_given_rect{};  // as the window gave it
+    double m_scale;
+    double m_cascade_x = -1.3;
+    double m_cascade_y = -0.65;
+    double m_cascade_row = -0.65;
+    wxPoint m_drag_mouse{0, 0};
+    wxPoint m_drag_item{0, 0};
+    bool m_shadows_shown = true;
+    wxSize m_client{100, 100};
+};

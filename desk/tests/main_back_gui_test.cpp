@@ -1,0 +1,467 @@
+#include <gtest/gtest.h>
+#include <wx/dcmemory.h>
+#include <wx/frame.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "desk/main_back.h"
+#include "desk/note_window.h"
+#include "mainwin/i_top_window.h"
+#include "platform/file_system.h"
+#include "tests/support/app_store_test.h"
+#include "tests/support/temp_home.h"
+#include "text/note_view.h"
+#include "text/page_view.h"
+#include "text/undo_stack.h"
+
+namespace {
+
+using penwick::test::Yield;
+
+// The main window as the desk sees it, counting what it is told.
+class FakeTop : public iTopWindow {
+  public:
+    void HideCoverPanel() override {}
+    UndoStack* GetUndoStack() override { return &undo; }
+    void SetNotesShown(bool shown) override { shown_calls.push_back(shown); }
+    void FadeMenuIn() override { ++fade_in; }
+    void FadeMenuOut() override { ++fade_out; }
+    void Relayout() override { ++relayouts; }
+    void FocusFrame() override {}
+    PaperInfo* GetPaper() override { return nullptr; }
+    const char* GetProjectFolder() override { return ""; }
+    void TweetText(const char*) override {}
+
+    UndoStack undo;
+    std::vector<bool> shown_calls;
+    int fade_in = 0;
+    int fade_out = 0;
+    int relayouts = 0;
+};
+
+class MainBackTest : public penwick::test::AppStoreTest {
+  protected:
+    void SetUp() override {
+        AppStoreTest::SetUp();
+        frame = new wxFrame(nullptr, wxID_ANY, "desk", wxPoint(0, 0), wxSize(1000, 700));
+        back = new MainBack(&top, frame, wxID_ANY, wxPoint(0, 0), wxSize(1000, 700));
+        frame->Show();
+        frame->SetClientSize(1000, 700);
+        back->SetSize(0, 0, 1000, 700);
+        back->SetScale(1.0);
+        back->SetPadRect(300, 20, 385, 560);
+        back->LayoutDesk();
+        Yield();
+    }
+
+    void Mouse(wxEventType type, int x, int y) {
+        wxMouseEvent event(type);
+        event.SetPosition(wxPoint(x, y));
+        event.m_x = x;
+        event.m_y = y;
+        event.m_leftDown = type != wxEVT_LEFT_UP;
+        event.SetEventObject(back);
+        back->GetEventHandler()->ProcessEvent(event);
+    }
+    void Click(int x, int y) {
+        Mouse(wxEVT_LEFT_DOWN, x, y);
+        Mouse(wxEVT_LEFT_UP, x, y);
+    }
+    // The surface as it paints, without the display.
+    wxImage Render() {
+        wxBitmap bitmap(back->GetClientSize());
+        wxMemoryDC dc(bitmap);
+        back->paint(dc);
+        dc.SelectObject(wxNullBitmap);
+        return bitmap.ConvertToImage();
+    }
+
+    FakeTop top;
+    wxFrame* frame = nullptr;
+    MainBack* back = nullptr;
+};
+
+// A pad 400 wide (with the scroll bar's room) and 560 high at (300, 20) in a
+// 1000 x 700 window.
+DeskGeometry SampleDesk(int pad_x = 300) {
+    DeskGeometry desk;
+    desk.pad_x = pad_x;
+    desk.pad_y = 20;
+    desk.pad_width = 385;
+    desk.pad_height = 560;
+    desk.scale = 1.0;
+    desk.client_width = 2 * pad_x + 400;
+    desk.client_height = 700;
+    return desk;
+}
+
+TEST(DeskPlacement, DeskCoordinatesGivePixels) {
+    const DeskGeometry desk = SampleDesk();  // px 300, pw 400, py 20, ph 560
+    struct Case {
+        double u, v;
+        int side;
+        int x, y;
+    };
+    const Case cases[] = {
+        {-1.5, 0, 140, 0, 230},    // left window edge
+        {-1.25, 0, 140, 80, 230},  // half across the margin
+        {-1, 0, 140, 160, 230},    // just left of the pad
+        {0, 0, 140, 430, 230},     // over the middle
+        {1, 0, 140, 700, 230},     // just right of the pad
+        {1.5, 0, 140, 860, 230},   // 2 px + pw - 140
+        {3, 0, 140, 860, 230},     // clamped to 1.5
+        {-1, -1, 140, 160, 0},     // above the pad, kept in the window
+        {-1, 1, 140, 160, 460},    // below the pad, limited to 2 py + ph - 140
+        {-1.5, 0, 180, 0, 210},    // photos: 180 in place of 140
+        {1.5, 0, 180, 820, 210},  {-1, 0, 180, 120, 210},
+    };
+    for (const Case& c : cases) {
+        wxPoint at = DeskToPixels(c.u, c.v, c.side, desk);
+        EXPECT_EQ(at, wxPoint(c.x, c.y)) << "u " << c.u << " v " << c.v << " side " << c.side;
+    }
+}
+
+TEST(DeskPlacement, NarrowMarginPinsItemsToTheEdges) {
+    const DeskGeometry desk = SampleDesk(100);  // margin narrower than a note
+    EXPECT_EQ(DeskToPixels(-1.2, 0, 140, desk).x, 0);
+    EXPECT_EQ(DeskToPixels(1.2, 0, 140, desk).x, 2 * 100 + 400 - 140);
+}
+
+TEST(DeskPlacement, MousePositionGivesDeskCoordinates) {
+    const DeskGeometry desk = SampleDesk();  // client 1000 x 700, c = 400
+    struct Case {
+        int mx, my;
+        double u, v;
+    };
+    const Case cases[] = {
+        {-20, 350, -1.5, 0},  // left of the window
+        {0, 350, -1.5, 0},   {150, 350, -1.25, 0},
+        {300, 350, -1, 0},   {500, 350, 0, 0},
+        {700, 350, 1, 0},    {1000, 350, 1.5, 0},
+        {1200, 350, 1.5, 0}, {500, 0, 0, -1},
+        {500, 175, 0, -0.5}, {500, 5000, 0, 699.0 / 350 - 1},
+    };
+    for (const Case& c : cases) {
+        double u = 9;
+        double v = 9;
+        PixelsToDesk(c.mx, c.my, desk, &u, &v);
+        EXPECT_NEAR(u, c.u, 1e-9) << "mx " << c.mx;
+        EXPECT_NEAR(v, c.v, 1e-9) << "my " << c.my;
+    }
+}
+
+TEST(DeskPlacement, PadAtTheWindowEdgeGivesFiniteCoordinates) {
+    DeskGeometry desk = SampleDesk(0);
+    desk.client_height = 1;
+    for (int mx : {-5, 0, 3, 200, 401, 900}) {
+        double u = 0;
+        double v = 0;
+        PixelsToDesk(mx, 0, desk, &u, &v);
+        EXPECT_TRUE(std::isfinite(u) && std::isfinite(v)) << mx;
+        EXPECT_GE(u, -1.5);
+        EXPECT_LE(u, 1.5);
+    }
+}
+
+TEST_F(MainBackTest, PadViewsLieOnThePageAtTheScale) {
+    const DeskGeometry desk = back->Geometry();
+    wxRect page(desk.pad_x, desk.pad_y, static_cast<int>(desk.pad_width * desk.scale),
+                static_cast<int>(desk.pad_height * desk.scale));
+    EXPECT_EQ(back->PlainPadView()->GetRect(), page);
+    EXPECT_EQ(back->PadView(), back->PlainPadView());
+    EXPECT_EQ(back->TextTarget(), back);
+    EXPECT_EQ(back->target(), back->PlainPadView());
+
+    back->SetScale(0.5);
+    back->LayoutDesk();
+    EXPECT_EQ(back->PlainPadView()->GetSize().GetHeight(), 280);
+
+    back->SetRichTextMode(true);
+    EXPECT_EQ(back->target(), back->PadView());
+    EXPECT_FALSE(back->PlainPadView()->IsShown());
+}
+
+TEST_F(MainBackTest, ItemsFollowThePadWhenItMoves) {
+    NoteWindow* note = back->AddNoteAt(-1, 0, "yellow");
+    const int before = note->PixelPosition().x;
+    back->SetPadRect(400, 20, 385, 560);
+    back->LayoutDesk();
+    EXPECT_EQ(note->PixelPosition().x, before + 100);
+    EXPECT_DOUBLE_EQ(note->U(), -1);
+}
+
+TEST_F(MainBackTest, CascadeWalksThroughTheLeftMargin) {
+    NoteWindow* first = back->AddNextNote();
+    EXPECT_NEAR(first->U(), -1.25, 1e-9);
+    EXPECT_NEAR(first->V(), -0.6, 1e-9);
+    EXPECT_EQ(back->TextTarget(), first);
+    EXPECT_EQ(first->Colour(), g_store->CurrentStickyColour());
+
+    NoteWindow* second = back->AddNextNote();
+    EXPECT_NEAR(second->U(), -1.2, 1e-9);
+    EXPECT_NEAR(second->V(), -0.55, 1e-9);
+    EXPECT_EQ(back->TextTarget(), second);
+    EXPECT_FALSE(first->Editing());
+
+    // Past the pad's edge the next row starts further down.
+    NoteWindow* previous = second;
+    NoteWindow* wrapped = nullptr;
+    for (int i = 0; i < 6 && !wrapped; ++i) {
+        NoteWindow* next = back->AddNextNote();
+        if (next->U() < previous->U()) {
+            wrapped = next;
+        }
+        previous = next;
+    }
+    ASSERT_NE(wrapped, nullptr);
+    EXPECT_NEAR(wrapped->U(), -1.4, 1e-9);
+    EXPECT_NEAR(wrapped->V(), -0.55, 1e-9);
+    for (const auto& item : back->DeskList(0)) {
+        EXPECT_LT(item->U(), -1);
+    }
+}
+
+TEST_F(MainBackTest, RemovingItemsHandsThemOverAndReportsAnEmptyDesk) {
+    NoteWindow* a = back->AddNoteAt(-1.2, 0, "yellow");
+    NoteWindow* b = back->AddNoteAt(-1.2, 0.5, "blue");
+    back->SetTextTarget(b);
+
+    std::unique_ptr<WeeWin> taken = back->RemoveItem(b, true);
+    EXPECT_EQ(taken.get(), b);
+    EXPECT_EQ(back->TextTarget(), nullptr);  // never left pointing at a removed note
+    EXPECT_TRUE(top.shown_calls.empty());
+    EXPECT_EQ(back->RemoveItem(b, false), nullptr);  // no longer on the desk
+
+    std::unique_ptr<WeeWin> last = back->RemoveItem(a, false);
+    EXPECT_EQ(last.get(), a);
+    EXPECT_EQ(top.shown_calls, std::vector<bool>{false});
+    EXPECT_TRUE(back->DeskList(0).empty());
+
+    // The desk list takes removed items back.
+    EXPECT_TRUE(back->AddItemToDesk(std::move(last), 2));
+    EXPECT_EQ(back->DeskList(2).size(), 1u);
+}
+
+TEST_F(MainBackTest, AddItemToDeskRefusesUnknownDesks) {
+    const struct {
+        int desk;
+        bool added;
+    } cases[] = {{-1, false}, {0, true}, {3, true}, {4, false}};
+    for (const auto& c : cases) {
+        auto note = std::make_unique<NoteWindow>(&top, back, 0, 0, "green");
+        EXPECT_EQ(back->AddItemToDesk(std::move(note), c.desk), c.added) << c.desk;
+    }
+    EXPECT_EQ(back->DeskList(0).size() + back->DeskList(3).size(), 2u);
+}
+
+TEST_F(MainBackTest, SwitchingDesksEndsEditingAndShowsTheOtherDesk) {
+    NoteWindow* first = back->AddNoteAt(-1.2, 0, "yellow");
+    back->SetTextTarget(first);
+    EXPECT_TRUE(first->Editing());
+
+    back->SetDesk(2);
+    EXPECT_FALSE(first->Editing());
+    EXPECT_FALSE(first->Editor()->IsShown());
+    EXPECT_EQ(back->TextTarget(), back);
+    EXPECT_EQ(back->CurrentDesk(), 2);
+    NoteWindow* other = back->AddNoteAt(1.2, 0, "pink");
+    EXPECT_EQ(back->DeskList(2).back().get(), other);
+    EXPECT_EQ(back->DeskList(0).size(), 1u);
+
+    back->SetDesk(5);  // no such desk
+    EXPECT_EQ(back->CurrentDesk(), 2);
+}
+
+TEST_F(MainBackTest, ClearDesksFreesEveryItem) {
+    back->AddNoteAt(-1.2, 0, "yellow");
+    back->SetDesk(1);
+    back->SetTextTarget(back->AddNoteAt(1.2, 0, "yellow"));
+    back->ClearDesks();
+    for (int desk = 0; desk < kDeskCount; ++desk) {
+        EXPECT_TRUE(back->DeskList(desk).empty());
+    }
+    EXPECT_EQ(back->TextTarget(), nullptr);
+    back->Refresh();
+    Yield();
+}
+
+TEST_F(MainBackTest, ClickOnOverlappingNotesGoesToTheTopOneAndRaisesIt) {
+    NoteWindow* lower = back->AddNoteAt(-1.25, 0, "yellow");
+    NoteWindow* upper = back->AddNoteAt(-1.2, 0.05, "blue");
+    wxPoint l = lower->PixelPosition();
+    wxPoint u = upper->PixelPosition();
+    ASSERT_LT(l.x, u.x);
+
+    // Where both lie, the upper one is hit.
+    EXPECT_EQ(back->HitTestItems(u.x + 5, u.y + 10), upper);
+    EXPECT_EQ(back->DeskList(0).back().get(), upper);
+    // Where only the lower one lies, it is hit and drawn last from now on.
+    EXPECT_EQ(back->HitTestItems(l.x + 2, l.y + 5), lower);
+    EXPECT_EQ(back->DeskList(0).back().get(), lower);
+    EXPECT_EQ(back->TextTarget(), lower);
+    // Outside every note nothing is hit.
+    EXPECT_EQ(back->HitTestItems(l.x - 20, l.y), nullptr);
+}
+
+TEST_F(MainBackTest, ClickingANoteFocusesItAndClickingTheDeskGivesThePadBack) {
+    NoteWindow* note = back->AddNoteAt(-1.2, 0, "yellow");
+    wxPoint at = note->PixelPosition();
+    Click(at.x + 70, at.y + 70);
+    EXPECT_EQ(back->TextTarget(), note);
+    EXPECT_TRUE(note->Editing());
+    EXPECT_TRUE(note->Editor()->IsShown());
+    EXPECT_FALSE(back->HasCapture());
+    EXPECT_EQ(back->DraggedItem(), nullptr);
+
+    Click(5, 680);  // the bare desk
+    EXPECT_EQ(back->TextTarget(), back);
+    EXPECT_FALSE(note->Editing());
+    EXPECT_FALSE(note->Editor()->IsShown());
+}
+
+TEST_F(MainBackTest, ClickingTheGreenArrowKeepsTheFocus) {
+    NoteWindow* note = back->AddNoteAt(-1.2, 0, "yellow");
+    back->SetTextTarget(note);
+    Render();
+    ASSERT_TRUE(back->ArrowShown());
+    wxPoint arrow = back->ArrowPosition();
+    // Left of the pad the arrow lies on the note's left, away from the pad.
+    EXPECT_EQ(arrow, wxPoint(note->PixelPosition().x - 16, note->PixelPosition().y));
+
+    Click(arrow.x + 8, arrow.y + 8);
+    EXPECT_EQ(back->TextTarget(), note);
+    EXPECT_TRUE(note->Editing());
+    EXPECT_EQ(back->DraggedItem(), nullptr);
+}
+
+TEST_F(MainBackTest, DraggingANoteMovesItAcrossTheDesk) {
+    NoteWindow* note = back->AddNoteAt(-1.2, 0, "yellow");
+    wxPoint at = note->PixelPosition();
+    Mouse(wxEVT_LEFT_DOWN, at.x + 50, at.y + 50);
+    EXPECT_EQ(back->DraggedItem(), note);
+    EXPECT_TRUE(back->HasCapture());
+    EXPECT_FALSE(note->Editing());  // drawn, not edited, while it moves
+
+    const DeskGeometry desk = back->Geometry();
+    const int right_edge = desk.pad_x + static_cast<int>(desk.pad_width * desk.scale) + 15;
+    // At the pad's left edge the note lies fully left of the pointer...
+    Mouse(wxEVT_MOTION, desk.pad_x, 300);
+    EXPECT_NEAR(note->U(), -1, 1e-9);
+    EXPECT_LE(note->PixelPosition().x + 140, desk.pad_x);
+    // ...at its right edge fully right of it.
+    Mouse(wxEVT_MOTION, right_edge, 300);
+    EXPECT_NEAR(note->U(), 1, 1e-9);
+    EXPECT_GE(note->PixelPosition().x, right_edge);
+    EXPECT_TRUE(note->OverPad());
+    // Into the right margin.
+    Mouse(wxEVT_MOTION, 990, 600);
+    Mouse(wxEVT_LEFT_UP, 990, 600);
+    EXPECT_FALSE(back->HasCapture());
+    EXPECT_EQ(back->DraggedItem(), nullptr);
+    EXPECT_GT(note->U(), 1);
+    EXPECT_FALSE(note->OverPad());
+    EXPECT_EQ(back->TextTarget(), note);
+    EXPECT_TRUE(note->Editing());
+    EXPECT_EQ(note->Editor()->GetPosition(),
+              note->PixelPosition() + wxPoint(BaseNoteWindow::kTextLeft, BaseNoteWindow::kTextTop));
+}
+
+TEST_F(MainBackTest, PointerAtTheLeftEdgeFadesTheMenu) {
+    const struct {
+        bool menu_shown;
+        int x;
+        int in, out;
+    } cases[] = {{false, 10, 1, 0},
+                 {false, 44, 1, 0},
+                 {false, 45, 0, 1},
+                 {true, 10, 0, 0},
+                 {true, 300, 0, 1}};
+    for (const auto& c : cases) {
+        top.fade_in = top.fade_out = 0;
+        g_store->SetBoolPref("show_left_menu", c.menu_shown);
+        Mouse(wxEVT_MOTION, c.x, 300);
+        EXPECT_EQ(top.fade_in, c.in) << c.x;
+        EXPECT_EQ(top.fade_out, c.out) << c.x;
+    }
+}
+
+TEST_F(MainBackTest, PaintDrawsThePadFrameAndShadow) {
+    const DeskGeometry desk = back->Geometry();
+    const int w = static_cast<int>(desk.pad_width * desk.scale);
+    const int h = static_cast<int>(desk.pad_height * desk.scale);
+    wxImage with_pad = Render();
+    back->SetPadRect(desk.pad_x, desk.pad_y, 0, 0);  // no page: nothing around it
+    wxImage bare = Render();
+
+    auto brightness = [](const wxImage& image, int x, int y) {
+        return image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y);
+    };
+    // The black frame one pixel outside the page.
+    EXPECT_EQ(brightness(with_pad, desk.pad_x - 1, desk.pad_y + 100), 0);
+    EXPECT_GT(brightness(bare, desk.pad_x - 1, desk.pad_y + 100), 0);
+    // The drop shadows darken the desk below and right of the page.
+    EXPECT_LT(brightness(with_pad, desk.pad_x + w / 2, desk.pad_y + h + 4),
+              brightness(bare, desk.pad_x + w / 2, desk.pad_y + h + 4));
+    EXPECT_LT(brightness(with_pad, desk.pad_x + w + 8, desk.pad_y + h / 2),
+              brightness(bare, desk.pad_x + w + 8, desk.pad_y + h / 2));
+    // Far from the page the two are the same desk.
+    EXPECT_EQ(brightness(with_pad, 150, 650), brightness(bare, 150, 650));
+}
+
+TEST_F(MainBackTest, NotesSurviveSaveAndLoad) {
+    const std::string project = penwick::test::HomeFolder() + "/project";
+    for (int desk = 0; desk < kDeskCount; ++desk) {
+        platform::EnsureFolder(DeskFolder(project, desk), true);
+    }
+    // A desk file with a photo that must come through untouched.
+    {
+        std::ofstream out(NotesFilePath(DeskFolder(project, 1)));
+        out << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<notes>"
+               "<Sticky x=\"1.2\" y=\"-0.5\" text=\"kept\" colour=\"green\" scratched=\"0\"/>"
+               "<Photo x=\"0.5\" y=\"0.25\" text=\"\" zoom=\"1.000000\" ox=\"3\" oy=\"4\" "
+               "dir=\"pic_0.pic\"/></notes>";
+    }
+    NoteWindow* a = back->AddNoteAt(0.05, -0.25, "pink");
+    a->set_text(wxString::FromUTF8("50% \"quoted\" & <tagged>\nsecond line é"));
+    NoteWindow* b = back->AddNoteAt(-1.3, 0.75, "orange");
+    b->set_text("scratched");
+    b->SetScratch(4);
+    ASSERT_TRUE(back->SaveNotes(DeskFolder(project, 0)));
+
+    ASSERT_TRUE(back->LoadNotes(project));
+    EXPECT_EQ(back->CurrentDesk(), 0);
+    EXPECT_EQ(back->TextTarget(), nullptr);
+    ASSERT_EQ(back->DeskList(0).size(), 2u);
+    const NoteRecord expected0[] = {
+        {0.05, -0.25, "50% \"quoted\" & <tagged>\nsecond line é", "pink", 0},
+        {-1.3, 0.75, "scratched", "orange", 4}};
+    for (size_t i = 0; i < 2; ++i) {
+        NoteRecord loaded = std::get<NoteRecord>(back->DeskList(0)[i]->Record());
+        EXPECT_EQ(loaded, expected0[i]) << i << ": " << loaded.text;
+    }
+    ASSERT_EQ(back->DeskList(1).size(), 1u);
+    EXPECT_EQ(std::get<NoteRecord>(back->DeskList(1)[0]->Record()).text, "kept");
+
+    // Saving desk 1 again keeps its photo.
+    back->SetDesk(1);
+    ASSERT_TRUE(back->SaveNotes(DeskFolder(project, 1)));
+    DeskItems again = ReadNotesFile(NotesFilePath(DeskFolder(project, 1)));
+    ASSERT_EQ(again.size(), 2u);
+    const PhotoRecord photo{0.5, 0.25, "", 1.0, 3, 4, "pic_0.pic"};
+    EXPECT_EQ(std::get<PhotoRecord>(again[1]), photo);
+
+    // A folder without notes files gives four empty desks.
+    ASSERT_TRUE(back->LoadNotes(penwick::test::HomeFolder() + "/nothing"));
+    for (int desk = 0; desk < kDeskCount; ++desk) {
+        EXPECT_TRUE(back->DeskList(desk).empty());
+    }
+}
+
+TEST_F(MainBackTest, SaveNotesReportsAFolderThatCannotBeWritten) {
+    back->AddNoteAt(0, 0, "yellow");
+    EXPECT_FALSE(back->SaveNotes(penwick::test::HomeFolder() + "/missing/space0"));
+}
+
+}  // namespace

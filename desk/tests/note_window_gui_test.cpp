@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+#include <wx/dcmemory.h>
+#include <wx/frame.h>
+
+#include "desk/main_back.h"
+#include "desk/note_window.h"
+#include "mainwin/i_top_window.h"
+#include "tests/support/app_store_test.h"
+#include "text/note_view.h"
+#include "text/page_view.h"
+#include "text/text_panel.h"
+#include "text/undo_stack.h"
+
+namespace {
+
+using penwick::test::Yield;
+
+class QuietTop : public iTopWindow {
+  public:
+    void HideCoverPanel() override {}
+    UndoStack* GetUndoStack() override { return &undo; }
+    void SetNotesShown(bool) override {}
+    void FadeMenuIn() override {}
+    void FadeMenuOut() override {}
+    void Relayout() override {}
+    void FocusFrame() override {}
+    PaperInfo* GetPaper() override { return nullptr; }
+    const char* GetProjectFolder() override { return ""; }
+    void TweetText(const char*) override {}
+
+    UndoStack undo;
+};
+
+class NoteWindowTest : public penwick::test::AppStoreTest {
+  protected:
+    void SetUp() override {
+        AppStoreTest::SetUp();
+        frame = new wxFrame(nullptr, wxID_ANY, "notes", wxPoint(0, 0), wxSize(1000, 700));
+        back = new MainBack(&top, frame, wxID_ANY, wxPoint(0, 0), wxSize(1000, 700));
+        frame->Show();
+        frame->SetClientSize(1000, 700);
+        back->SetSize(0, 0, 1000, 700);
+        back->SetScale(0.75);
+        back->SetPadRect(320, 20, 460, 650 / 0.75);
+        back->LayoutDesk();
+        Yield();
+    }
+
+    wxImage Render() {
+        wxBitmap bitmap(back->GetClientSize());
+        wxMemoryDC dc(bitmap);
+        back->paint(dc);
+        dc.SelectObject(wxNullBitmap);
+        return bitmap.ConvertToImage();
+    }
+
+    static wxColour Pixel(const wxImage& image, wxPoint at) {
+        return wxColour(image.GetRed(at.x, at.y), image.GetGreen(at.x, at.y),
+                        image.GetBlue(at.x, at.y));
+    }
+
+    QuietTop top;
+    wxFrame* frame = nullptr;
+    MainBack* back = nullptr;
+};
+
+TEST_F(NoteWindowTest, ColoursComeFromTheStore) {
+    g_store->SetStickyColour("green");
+    const struct {
+        const char* asked;
+        const char* taken;
+    } cases[] = {{"", "green"}, {"blue", "blue"}, {"orange", "orange"}, {"red", "red"}};
+    for (const auto& c : cases) {
+        NoteWindow* note = back->AddNoteAt(-1.2, 0, c.asked);
+        EXPECT_EQ(note->Colour(), c.taken);
+        EXPECT_EQ(note->Editor()->control()->GetBackgroundColour(), g_store->StickyColour(c.taken))
+            << c.taken;
+    }
+}
+
+TEST_F(NoteWindowTest, SetColourRepaintsTheNote) {
+    NoteWindow* note = back->AddNoteAt(-1.2, 0, "yellow");
+    const wxPoint middle = note->PixelPosition() + wxPoint(70, 120);
+    note->SetColour("purple");
+    note->SetColour("purple");  // the same again changes nothing
+    EXPECT_EQ(note->Colour(), "purple");
+    EXPECT_EQ(note->Editor()->control()->GetBackgroundColour(), g_store->StickyColour("purple"));
+    wxColour shown = Pixel(Render(), middle);
+    wxColour purple = g_store->StickyColour("purple");
+    EXPECT_NEAR(shown.Red(), purple.Red(), 40);
+    EXPECT_NEAR(shown.Green(), purple.Green(), 40);
+    EXPECT_NEAR(shown.Blue(), purple.Blue(), 40);
+}
+
+TEST_F(NoteWindowTest, UnknownColourIsNotDrawn) {
+    wxImage before = Render();
+    NoteWindow* note = back->AddNoteAt(-1.2, 0, "mauve");
+    wxPoint middle = note->PixelPosition() + wxPoint(70, 70);
+    EXPECT_EQ(Pixel(Render(), middle), Pixel(before, middle));
+}
+
+TEST_F(NoteWindowTest, FocusShowsTheEditorOverTheWritingArea) {
+    NoteWindow* note = back->AddNoteAt(-1.2, -0.2, "yellow");
+    note->set_text("shopping list");
+    back->SetTextTarget(note);
+    EXPECT_TRUE(note->focused());
+    EXPECT_TRUE(note->Editing());
+    ASSERT_TRUE(note->Editor()->IsShown());
+    EXPECT_EQ(note->Editor()->GetRect(),
+              wxRect(note->PixelPosition() + wxPoint(10, 6), wxSize(130, 132)));
+
+    // Typing goes into the editor; losing the focus renders it for drawing.
+    note->Editor()->control()->AppendText(" and more");
+    back->SetTextTarget(back);
+    EXPECT_FALSE(note->Editing());
+    EXPECT_FALSE(note->Editor()->IsShown());
+    EXPECT_EQ(note->Text(), "shopping list and more");
+
+    wxImage text = note->TextPicture().ConvertToImage();
+    wxColour paper = g_store->StickyColour("yellow");
+    int ink = 0;
+    for (int y = 0; y < text.GetHeight(); ++y) {
+        for (int x = 0; x < text.GetWidth(); ++x) {
+            ink += text.GetRed(x, y) + 60 < paper.Red() ? 1 : 0;
+        }
+    }
+    EXPECT_GT(ink, 30);  // the words are in the picture
+}
+
+TEST_F(NoteWindowTest, ScratchedNoteTakesTheFocusButNoEditor) {
+    NoteWindow* note = back->AddNoteAt(-1.2, 0, "pink");
+    back->SetTextTarget(note);
+    ASSERT_TRUE(note->Editing());
+
+    back->ToggleScratched();
+    EXPECT_GE(note->Scratch(), 1);
+    EXPECT_LE(note->Scratch(), 6);
+    EXPECT_FALSE(note->Editing());
+    EXPECT_FALSE(note->Editor()->IsShown());
+
+    back->SetTextTarget(back);
+    back->SetTextTarget(note);
+    EXPECT_EQ(back->TextTarget(), note);
+    EXPECT_FALSE(note->Editor()->IsShown());
+
+    back->ToggleScratched();  // back in: the note is edited again
+    EXPECT_EQ(note->Scratch(), 0);
+    EXPECT_TRUE(note->Editing());
+}
+
+TEST_F(NoteWindowTest, ScratchPicturesAreDrawnOverTheNote) {
+    NoteWindow* note = back->AddNoteAt(-1.2, 0, "blue");
+    const wxPoint at = note->PixelPosition();
+    wxImage plain = Render();
+    int drawn = 0;
+    for (int scratch : {0, 1, 7, 8, -1}) {
+        note->SetScratch(scratch);
+        wxImage image = Render();
+        int changed = 0;
+        for (int y = at.y; y < at.y + 140; y += 2) {
+            for (int x = at.x; x < at.x + 140; x += 2) {
+                changed += Pixel(image, wxPoint(x, y)) != Pixel(plain, wxPoint(x, y)) ? 1 : 0;
+            }
+        }
+        bool shown = scratch >= 1 && scratch <= 7;
+        EXPECT_EQ(changed > 50, shown) << scratch;
+        drawn += shown ? 1 : 0;
+    }
+    EXPECT_EQ(drawn, 2);
+}
+
+TEST_F(NoteWindowTest, ScreenshotOfADeskWithNotes) {
+    NoteWindow* yellow = back->AddNoteAt(-1.3, -0.6, "yellow");
+    yellow->set_text("Call the editor about chapter three");
+    NoteWindow* blue = back->AddNoteAt(1.25, -0.3, "blue");
+    blue->set_text("Names: Ada, Ruth, Tom");
+    NoteWindow* pink = back->AddNoteAt(-1.25, 0.5, "pink");
+    pink->set_text("Old ending - dropped");
+    pink->SetScratch(3);
+    back->PlainPadView()->set_text("It was a quiet morning on the desk.");
+    back->SetTextTarget(yellow);
+    back->SetTextTarget(back);
+    back->Refresh();
+    Yield(10);
+
+    wxImage shot = penwick::test::CaptureWindow(back);
+    ASSERT_TRUE(shot.IsOk());
+    shot.SaveFile(PENWICK_BINARY_DIR "/desk_notes_screenshot.png", wxBITMAP_TYPE_PNG);
+    // Each note shows its colour on screen.
+    for (NoteWindow* note : {yellow, blue}) {
+        wxColour shown = Pixel(shot, note->PixelPosition() + wxPoint(70, 128));
+        wxColour paper = g_store->StickyColour(note->Colour());
+        EXPECT_NEAR(shown.Red(), paper.Red(), 40) << note->Colour();
+        EXPECT_NEAR(shown.Blue(), paper.Blue(), 40) << note->Colour();
+    }
+}
+
+}  // namespace

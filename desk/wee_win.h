@@ -1,0 +1,83 @@
+#pragma once
+
+#include <wx/gdicmn.h>
+
+#include "desk/notes_file.h"
+#include "text/text_entry_window.h"
+
+class MainBack;
+
+// Where the pad lies on the desk surface, as the items need it to turn desk
+// coordinates into pixels and back: the pad's top-left corner in pixels,
+// its size in page units at zoom 1, the zoom and the surface's client size.
+struct DeskGeometry {
+    int pad_x = 0;
+    int pad_y = 0;
+    double pad_width = 0.0;
+    double pad_height = 0.0;
+    double scale = 1.0;
+    int client_width = 0;
+    int client_height = 0;
+};
+
+// Desk coordinates (u, v) of an item of `side` pixels square to the pixel
+// position of its top-left corner. u and v are clamped to [-1.5, 1.5] and
+// [-1, 1]: -1 and 1 lie just outside the pad, beyond them the item moves
+// across the margin to the window edge.
+wxPoint DeskToPixels(double u, double v, int side, const DeskGeometry& desk);
+
+// The desk coordinates that follow the mouse at (mx, my) while an item is
+// dragged: across the pad the item slides from fully left of the pointer to
+// fully right of it.
+void PixelsToDesk(int mx, int my, const DeskGeometry& desk, double* u, double* v);
+
+// An item lying on a desk: a sticky note or a photo. Items are not windows:
+// the desk surface draws them into its back buffer. Each keeps its place in
+// desk coordinates and recomputes its pixel position whenever the surface
+// is laid out, so it follows the pad through resizing and zoom.
+class WeeWin : public TextEntryWindow {
+  public:
+    WeeWin(MainBack* surface, double u, double v);
+
+    const char* kind_name() const override { return "ww"; }
+
+    // Called when the item is finally dropped (deleted for good).
+    virtual void Discard() {}
+    // Ends text editing: the item shows its drawn form again.
+    virtual void EndEditing() {}
+
+    wxPoint PixelPosition() const { return wxPoint(m_x, m_y); }
+    double U() const { return m_u; }
+    double V() const { return m_v; }
+    void SetDeskPosition(double u, double v);
+
+    // The pixel position from the desk coordinates.
+    virtual void UpdatePosition();
+    // Follows the mouse at (mx, my), surface pixels.
+    void DragTo(int mx, int my);
+    // The item lies over the pad area.
+    bool OverPad() const { return m_over_pad; }
+
+    // The side of the item's square in the placement arithmetic.
+    virtual int PlacementSide() const = 0;
+    // The area a click hits, from the pixel position.
+    virtual wxSize HitSize() const = 0;
+    // Draws the item with its top-left corner at (x, y).
+    virtual void DrawAt(wxDC& surface, int x, int y) = 0;
+    // What the notes file keeps of the item.
+    virtual DeskItem Record() const = 0;
+    virtual wxString Text() const { return wxString(); }
+
+    // Draws the item at its own place.
+    void paint(wxDC& surface) override { DrawAt(surface, m_x, m_y); }
+
+    MainBack* Surface() const { return m_surface; }
+
+  protected:
+    MainBack* m_surface;
+    int m_x = 0;
+    int m_y = 0;
+    double m_u;
+    double m_v;
+    bool m_over_pad = false;
+};
