@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/app_store.h"
+#include "desk/main_back.h"
 #include "mainwin/main_window.h"
 #include "mainwin/projects_view.h"
 #include "platform/diagnostic_log.h"
@@ -146,6 +147,9 @@ bool MainWindow::OpenProjectFile(const std::string& path) {
         m_project_folder = new_folder;
         TakeProjectLock();
         m_pad_is_rich = false;
+        m_current_desk = 0;
+        m_projects_view->Desk()->ClearDesks();
+        m_projects_view->Desk()->SetDesk(0);
         m_projects_view->SetRichText(false);
         m_projects_view->ActivePad()->set_text("");
         m_projects_view->ActivePad()->load_file(path);

@@ -5,6 +5,7 @@
 #include <wx/progdlg.h>
 
 #include "app/app_store.h"
+#include "desk/main_back.h"
 #include "mainwin/export_commands.h"
 #include "mainwin/main_menus.h"
 #include "mainwin/menu_bar_builder.h"
@@ -100,7 +101,7 @@ void MainWindow::CommonInit() {
     if (!m_project_folder.empty()) {
         platform::EnsureFolder(m_project_folder + "/space0");
     }
-    m_projects_view = new ProjectsView(this, wxPoint(50, 50), wxSize(500, 500), m_undo.get());
+    m_projects_view = new ProjectsView(this, wxPoint(50, 50), wxSize(500, 500));
     m_projects_view->ActivePad()->set_font_face(wxString::FromUTF8(g_store->GetPref("font")));
     BuildMenus();
     InstallMainAccelerators(this);
@@ -151,6 +152,12 @@ bool MainWindow::IsCommandAvailable(int command) const {
         case kCmdExportTextWithNotes:
         case kCmdExportRtf:
         case kCmdExportRtfWithNotes:
+        case kCmdYellowNote:
+        case kCmdYellowNote + 1:
+        case kCmdYellowNote + 2:
+        case kCmdYellowNote + 3:
+        case kCmdYellowNote + 4:
+        case kCmdOrangeNote:
         case kCmdPrint:
         case kCmdPageSetup:
         case kCmdPrintPreview:
@@ -200,6 +207,9 @@ bool MainWindow::LoadProject() {
     pad->load_file(m_project_folder + (plain ? "/pad.txt" : "/pad.rtf"));
     m_project = g_store->Projects().RecordForWorkingFolder(this, m_project_folder, m_project_file);
     m_current_desk = 0;
+    MainBack* desk = m_projects_view->Desk();
+    desk->LoadNotes(m_project_folder);
+    desk->SetDesk(0);
     if (platform::FileExists(m_project_folder + "/paper.xml")) {
         ApplyPaper(m_project_folder + "/paper.xml");
     } else {
@@ -231,8 +241,12 @@ bool MainWindow::SaveProject() {
     if (m_project_folder.empty()) {
         return true;
     }
-    bool saved = m_projects_view->ActivePad()->save_file(m_project_folder +
-                                                         (m_pad_is_rich ? "/pad.rtf" : "/pad.txt"));
+    std::string space = m_project_folder + "/space" + std::to_string(m_current_desk);
+    platform::EnsureFolder(space);
+    bool saved = m_projects_view->Desk()->SaveNotes(space);
+    saved = m_projects_view->ActivePad()->save_file(m_project_folder +
+                                                    (m_pad_is_rich ? "/pad.rtf" : "/pad.txt")) &&
+            saved;
     saved = m_paper->write_paper(m_project_folder + "/paper.xml") && saved;
     if (m_project) {
         saved = m_project->SaveProjectInfo(m_project_folder) && saved;
@@ -269,6 +283,9 @@ void MainWindow::NewProject() {
         platform::EnsureFolder(m_project_folder + "/space0");
     }
     m_pad_is_rich = false;
+    m_current_desk = 0;
+    m_projects_view->Desk()->ClearDesks();
+    m_projects_view->Desk()->SetDesk(0);
     m_projects_view->SetRichText(false);
     m_projects_view->ActivePad()->set_text("");
     m_project_file.clear();
@@ -282,6 +299,15 @@ void MainWindow::NewProject() {
     }
     SetTitleFromProject();
     g_store->NotifyPrefsUsers();
+}
+
+void MainWindow::AddNote(int colour_index) {
+    static const char* const kColours[] = {"yellow", "blue", "green", "purple", "pink", "orange"};
+    g_store->SetStickyColour(kColours[colour_index]);
+    SetNotesShown(true);
+    m_projects_view->Desk()->AddNextNote();
+    Relayout();
+    m_projects_view->Desk()->Refresh(false);
 }
 
 void MainWindow::Relayout() {
@@ -324,6 +350,14 @@ void MainWindow::MenuCommand(int command) {
             break;
         case kCmdPrint:
             PrintPad(*this, m_print_settings);
+            break;
+        case kCmdYellowNote:
+        case kCmdYellowNote + 1:
+        case kCmdYellowNote + 2:
+        case kCmdYellowNote + 3:
+        case kCmdYellowNote + 4:
+        case kCmdOrangeNote:
+            AddNote(command - kCmdYellowNote);
             break;
         case kCmdPageSetup:
             PageSetup(*this, m_print_settings);

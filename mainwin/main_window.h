@@ -61,6 +61,10 @@ class MainWindow : public wxFrame,
     // Starts a new project in a new working folder (command New).
     void NewProject();
 
+    // Adds a note of the n-th menu colour (yellow, blue, green, purple,
+    // pink, orange) to the current desk and makes it the colour of new notes.
+    void AddNote(int colour_index);
+
     // File commands. The forms taking a path do the work without asking
     // for a file.
     // Shows another working folder that is already open.

@@ -2,19 +2,18 @@
 
 #include <wx/scrolwin.h>
 
+class MainBack;
 class MainWindow;
 class base_text_view;
 class page_view;
 class rtf_page_view;
-class UndoStack;
 
 // The child that fills the main window's client area: a scrolling area
 // holding the desk surface with the pad page on it, laid out from the
 // paper and the zoom, with room on the left for the docked menu.
 class ProjectsView : public wxWindow {
   public:
-    ProjectsView(MainWindow* main_window, const wxPoint& pos, const wxSize& size,
-                 UndoStack* undo_stack);
+    ProjectsView(MainWindow* main_window, const wxPoint& pos, const wxSize& size);
 
     // Places the page and sizes the desk and the scrolling area.
     bool Layout() override;
@@ -23,18 +22,16 @@ class ProjectsView : public wxWindow {
     void SetRichText(bool rich);
 
     base_text_view* ActivePad() const;
-    page_view* PlainPad() const { return m_pad; }
-    rtf_page_view* RichPad() const { return m_rich_pad; }
+    page_view* PlainPad() const;
+    rtf_page_view* RichPad() const;
     wxScrolledWindow* Area() const { return m_area; }
-    wxWindow* Surface() const { return m_surface; }
+    // The desk surface with the pad and the notes.
+    MainBack* Desk() const { return m_desk; }
 
   private:
     MainWindow* m_main_window;
     wxScrolledWindow* m_area;
-    wxWindow* m_surface;
-    page_view* m_pad;
-    rtf_page_view* m_rich_pad;
-    bool m_rich = false;
+    MainBack* m_desk;
     bool m_menu_docked = false;
     wxWindow* m_docked_menu = nullptr;
 };

@@ -6,6 +6,7 @@
 #include <wx/uiaction.h>
 
 #include "app/app_store.h"
+#include "desk/main_back.h"
 #include "mainwin/main_menus.h"
 #include "mainwin/projects_view.h"
 #include "platform/file_system.h"
@@ -138,4 +139,24 @@ TEST_F(MainWindowTest, IdentifierConflictsAreAskedInTheWarningBox) {
     EXPECT_NE(added->uuid, open->uuid) << "kept under a new identifier";
     EXPECT_EQ(g_store->Projects().Projects().size(), 2u);
     EXPECT_EQ(boxes, 1);
+}
+
+TEST_F(MainWindowTest, ANoteAddedFromTheMenuIsSavedWithTheProjectAndComesBack) {
+    MainWindow* window = NewWindow();
+    window->GetProjectsView()->ActivePad()->set_text("pad text");
+    window->MenuCommand(kCmdYellowNote + 1);  // blue
+    MainBack* desk = window->GetProjectsView()->Desk();
+    ASSERT_EQ(desk->DeskList(0).size(), 1u);
+    EXPECT_EQ(g_store->GetPref("sticky_colour"), "blue");
+    ASSERT_TRUE(window->SaveProject());
+    std::string folder = window->ProjectFolder();
+    EXPECT_NE(ReadFile(folder + "/space0/notes.xml").find("colour=\"blue\""), std::string::npos);
+    window->Close(true);
+    Yield();
+
+    auto* again = new MainWindow("", folder, 0, 0, 800, 700);
+    again->Show();
+    Yield();
+    EXPECT_EQ(again->GetProjectsView()->Desk()->DeskList(0).size(), 1u);
+    EXPECT_EQ(again->GetProjectsView()->ActivePad()->control()->GetValue(), "pad text");
 }
