@@ -243,7 +243,8 @@ TEST(Pictures, ImageButtonsHaveEveryStateAtOneSize) {
 // File names of the working folders, not pictures of the textures folder.
 const std::set<std::string> kDataFileNames = {"photo.png", "mood.jpg", "thumb.jpg"};
 
-// Every literal naming a picture in the program's sources is a listed
+// Every literal naming a picture in the program's sources (not its tests or
+// benchmarks) is a listed
 // picture, or a tail the code completes into listed names ("_on.png",
 // "3b.png"), or a file name of the data folder.
 TEST(Pictures, EveryPictureNamedInTheSourcesIsListed) {
@@ -253,7 +254,9 @@ TEST(Pictures, EveryPictureNamedInTheSourcesIsListed) {
     for (; it != fs::recursive_directory_iterator(); ++it) {
         std::string name = it->path().filename().string();
         if (it->is_directory()) {
-            if (name.rfind("build", 0) == 0 || name == "tests" || name[0] == '.') {
+            // Tests and benchmarks make up file names of their own.
+            if (name.rfind("build", 0) == 0 || name == "tests" || name == "bench" ||
+                name[0] == '.') {
                 it.disable_recursion_pending();
             }
             continue;
