@@ -146,12 +146,7 @@ bool MainWindow::OpenProjectFile(const std::string& path) {
         m_project_lock.Release();
         m_project_folder = new_folder;
         TakeProjectLock();
-        m_pad_is_rich = false;
-        m_current_desk = 0;
-        m_projects_view->Desk()->ClearDesks();
-        m_projects_view->Desk()->SetDesk(0);
-        m_projects_view->SetRichText(false);
-        m_projects_view->ActivePad()->set_text("");
+        ClearPadAndDesks();
         m_projects_view->ActivePad()->load_file(path);
         m_project_file = path;
         // The text becomes a project of its own, not a second folder of the

@@ -282,12 +282,7 @@ void MainWindow::NewProject() {
     if (!m_project_folder.empty()) {
         platform::EnsureFolder(m_project_folder + "/space0");
     }
-    m_pad_is_rich = false;
-    m_current_desk = 0;
-    m_projects_view->Desk()->ClearDesks();
-    m_projects_view->Desk()->SetDesk(0);
-    m_projects_view->SetRichText(false);
-    m_projects_view->ActivePad()->set_text("");
+    ClearPadAndDesks();
     m_project_file.clear();
     m_current_file_name.clear();
     m_prompt_on_close = false;
@@ -299,6 +294,15 @@ void MainWindow::NewProject() {
     }
     SetTitleFromProject();
     g_store->NotifyPrefsUsers();
+}
+
+void MainWindow::ClearPadAndDesks() {
+    m_pad_is_rich = false;
+    m_current_desk = 0;
+    m_projects_view->Desk()->ClearDesks();
+    m_projects_view->Desk()->SetDesk(0);
+    m_projects_view->SetRichText(false);
+    m_projects_view->ActivePad()->set_text("");
 }
 
 void MainWindow::AddNote(int colour_index) {

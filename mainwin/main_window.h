@@ -130,6 +130,8 @@ class MainWindow : public wxFrame,
     void TakeProjectLock();
     void StartNewProjectRecord();
     void BuildMenus();
+    // An empty plain-text pad on desk 0 with every desk cleared.
+    void ClearPadAndDesks();
     bool SaveProjectRenamed();
     bool PackNotebook();
     void ReportFailure(const std::string& message);
