@@ -326,7 +326,12 @@ void MainWindow::MenuCommand(int command) {
     if (!IsCommandAvailable(command)) {
         return;  // its window is not part of the program yet
     }
-    text_panel* pad = m_projects_view->ActivePad()->control();
+    MainBack* desk = m_projects_view->Desk();
+    // Edit commands act on the note being written in, else on the pad.
+    TextEntryWindow* entry = desk->TextTarget();
+    if (!entry || std::string(entry->kind_name()) != "Sticky") {
+        entry = desk;
+    }
     switch (command) {
         case kCmdNew:
             NewProject();
@@ -373,16 +378,18 @@ void MainWindow::MenuCommand(int command) {
             m_undo->undo();
             break;
         case kCmdCut:
-            pad->cut_plain();
+            entry->cut();
             break;
         case kCmdCopy:
-            pad->copy_plain();
+            entry->copy();
             break;
         case kCmdPaste:
-            pad->paste_plain();
+            entry->paste();
             break;
         case kCmdSelectAll:
-            pad->SetSelection(-1, -1);
+            if (entry->target()) {
+                entry->target()->control()->SetSelection(-1, -1);
+            }
             break;
         case kCmdCleanUpProjects:
             g_store->Projects().ScanProjectFolders(this, false);

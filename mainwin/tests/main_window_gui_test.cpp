@@ -160,3 +160,20 @@ TEST_F(MainWindowTest, ANoteAddedFromTheMenuIsSavedWithTheProjectAndComesBack) {
     EXPECT_EQ(again->GetProjectsView()->Desk()->DeskList(0).size(), 1u);
     EXPECT_EQ(again->GetProjectsView()->ActivePad()->control()->GetValue(), "pad text");
 }
+
+TEST_F(MainWindowTest, EditCommandsActOnTheNoteBeingWrittenIn) {
+    MainWindow* window = NewWindow();
+    window->GetProjectsView()->ActivePad()->set_text("pad words");
+    window->MenuCommand(kCmdYellowNote);
+    MainBack* desk = window->GetProjectsView()->Desk();
+    TextEntryWindow* note = desk->TextTarget();
+    ASSERT_NE(note, nullptr);
+    ASSERT_STREQ(note->kind_name(), "Sticky");
+    note->set_text("note words");
+    window->MenuCommand(kCmdSelectAll);
+    long from = 0, to = 0;
+    note->target()->control()->GetSelection(&from, &to);
+    EXPECT_EQ(to - from, 10);
+    window->GetProjectsView()->ActivePad()->control()->GetSelection(&from, &to);
+    EXPECT_EQ(from, to) << "the pad keeps its own selection";
+}
