@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "app/app_store.h"
+#include "desk/desk_undo.h"
 #include "desk/note_window.h"
 #include "mainwin/i_top_window.h"
 #include "text/page_view.h"
@@ -203,6 +204,9 @@ NoteWindow* MainBack::AddNextNote() {
     }
     NoteWindow* note = AddNoteAt(m_cascade_x, m_cascade_y, std::string());
     SetTextTarget(note);
+    if (UndoStack* undo = m_top ? m_top->GetUndoStack() : nullptr) {
+        undo->push(std::make_unique<undo_add_note>(note, m_current_desk));
+    }
     return note;
 }
 
@@ -246,6 +250,96 @@ bool MainBack::AddItemToDesk(std::unique_ptr<WeeWin> item, int desk) {
     m_desks[desk].push_back(std::move(item));
     Refresh(false);
     return true;
+}
+
+std::unique_ptr<WeeWin> MainBack::TakeItemFromDesk(WeeWin* item, int desk, bool relayout) {
+    if (desk < 0 || desk >= kDeskCount) {
+        return nullptr;
+    }
+    if (desk == m_current_desk) {
+        return RemoveItem(item, relayout);
+    }
+    // Items of a desk that is not shown are neither edited nor dragged.
+    auto& list = m_desks[desk];
+    auto found = std::find_if(list.begin(), list.end(),
+                              [item](const auto& entry) { return entry.get() == item; });
+    if (found == list.end()) {
+        return nullptr;
+    }
+    std::unique_ptr<WeeWin> removed = std::move(*found);
+    list.erase(found);
+    return removed;
+}
+
+bool MainBack::RestoreItem(std::unique_ptr<WeeWin> item, int desk, std::size_t index) {
+    if (!item || desk < 0 || desk >= kDeskCount) {
+        return false;
+    }
+    auto& list = m_desks[desk];
+    const bool was_empty = list.empty();
+    if (desk == m_current_desk) {
+        item->UpdatePosition();
+    }
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(std::min(index, list.size())),
+                std::move(item));
+    if (desk == m_current_desk && m_top) {
+        if (was_empty) {
+            m_top->SetNotesShown(true);
+        }
+        m_top->Relayout();
+    }
+    Refresh(false);
+    return true;
+}
+
+int MainBack::DeskOf(const WeeWin* item) const {
+    for (int desk = 0; desk < kDeskCount; ++desk) {
+        for (const auto& entry : m_desks[desk]) {
+            if (entry.get() == item) {
+                return desk;
+            }
+        }
+    }
+    return -1;
+}
+
+bool MainBack::DeleteFocusedItem() {
+    WeeWin* item = TargetItem();
+    if (!item) {
+        return false;
+    }
+    auto& list = Current();
+    auto found = std::find_if(list.begin(), list.end(),
+                              [item](const auto& entry) { return entry.get() == item; });
+    if (found == list.end()) {
+        return false;
+    }
+    const auto index = static_cast<std::size_t>(found - list.begin());
+    std::unique_ptr<WeeWin> removed = RemoveItem(item, true);
+    UndoStack* undo = m_top ? m_top->GetUndoStack() : nullptr;
+    if (undo) {
+        undo->push(std::make_unique<undo_delete_note>(std::move(removed), m_current_desk, index));
+    }
+    return true;
+}
+
+void MainBack::MoveItemToDesk(WeeWin* item, int from, int to, bool with_undo) {
+    if (!item || from == to || to < 0 || to >= kDeskCount) {
+        return;
+    }
+    item->EndEditing();
+    std::unique_ptr<WeeWin> moved = TakeItemFromDesk(item, from, false);
+    if (!moved) {
+        return;
+    }
+    if (to == m_current_desk && m_top && m_desks[to].empty()) {
+        m_top->SetNotesShown(true);
+    }
+    AddItemToDesk(std::move(moved), to);
+    if (with_undo && m_top && m_top->GetUndoStack()) {
+        m_top->GetUndoStack()->push(std::make_unique<undo_move_desk_note>(item, from, to));
+    }
+    Refresh(false);
 }
 
 void MainBack::ClearDesks() {

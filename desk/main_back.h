@@ -3,6 +3,7 @@
 #include <wx/bitmap.h>
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,13 +49,28 @@ class MainBack : public BackWindow {
     // (u, v); an empty colour takes the current sticky colour.
     NoteWindow* AddNoteAt(double u, double v, const std::string& colour);
     // The next note of the cascade in the margin left of the pad, made the
-    // text target.
+    // text target, with an undo record.
     NoteWindow* AddNextNote();
     // Takes the item off the current desk and hands it to the caller; null
     // when it is not there. With `relayout` the window lays out again.
     std::unique_ptr<WeeWin> RemoveItem(WeeWin* item, bool relayout);
     // Appends an item to desk 0-3; false (and the item freed) otherwise.
     bool AddItemToDesk(std::unique_ptr<WeeWin> item, int desk);
+    // Takes the item off desk 0-3 (the current desk as RemoveItem does);
+    // null when it is not there.
+    std::unique_ptr<WeeWin> TakeItemFromDesk(WeeWin* item, int desk, bool relayout);
+    // Puts an item back on desk 0-3 at `index` among the others (the end
+    // when beyond); false (and the item freed) for another desk.
+    bool RestoreItem(std::unique_ptr<WeeWin> item, int desk, std::size_t index);
+    // The desk 0-3 the item lies on, or -1. The pointer is only compared.
+    int DeskOf(const WeeWin* item) const;
+    // Takes the text target item off the desk and hands it to an undo
+    // record; false when the target is the pad or none.
+    bool DeleteFocusedItem();
+    // Moves the item from desk `from` to desk `to`, ending its editing;
+    // with `with_undo` the move is recorded. Nothing when the item is not
+    // on `from` or the desks are the same.
+    void MoveItemToDesk(WeeWin* item, int from, int to, bool with_undo);
     // Frees every item of the four desks.
     void ClearDesks();
     const std::vector<std::unique_ptr<WeeWin>>& DeskList(int desk) const { return m_desks[desk]; }

@@ -2,9 +2,12 @@
 
 #include <wx/dc.h>
 
+#include <memory>
 #include <random>
 
 #include "app/app_store.h"
+#include "desk/desk_undo.h"
+#include "mainwin/i_top_window.h"
 #include "text/note_view.h"
 #include "text/text_panel.h"
 
@@ -15,12 +18,15 @@ NoteWindow::NoteWindow(iTopWindow* top, MainBack* surface, double u, double v,
     if (name.empty() && g_store) {
         name = g_store->CurrentStickyColour();
     }
-    SetColour(name.empty() ? std::string("yellow") : name);
+    SetColour(name.empty() ? std::string("yellow") : name, false);
 }
 
-void NoteWindow::SetColour(const std::string& name) {
+void NoteWindow::SetColour(const std::string& name, bool with_undo) {
     if (name == m_colour) {
         return;
+    }
+    if (UndoStack* undo = with_undo && m_top ? m_top->GetUndoStack() : nullptr) {
+        undo->push(std::make_unique<undo_change_note_colour>(this, m_colour, name));
     }
     m_colour = name;
     // An unknown colour leaves the editor's background as it was.

@@ -12,8 +12,9 @@ class NoteWindow : public BaseNoteWindow {
     NoteWindow(iTopWindow* top, MainBack* surface, double u, double v,
                const std::string& colour = std::string());
 
-    // Takes a colour by name; nothing when it is the current one.
-    void SetColour(const std::string& name);
+    // Takes a colour by name; nothing when it is the current one. With
+    // `with_undo` the change is recorded on the window's undo stack.
+    void SetColour(const std::string& name, bool with_undo = true);
     const std::string& Colour() const { return m_colour; }
 
     // 0: not scratched; 1-7: the scratch picture drawn over the note.

@@ -1,0 +1,70 @@
+#include "desk/desk_undo.h"
+
+#include <utility>
+
+#include "desk/note_window.h"
+#include "desk/wee_win.h"
+
+undo_add_note::undo_add_note(WeeWin* item, int desk)
+    : m_surface(item->Surface()), m_item(item), m_desk(desk) {}
+
+void undo_add_note::perform(iTopWindow*) {
+    if (MainBack* surface = m_surface.get()) {
+        // Freed at once: the note is gone as if it had never been added.
+        surface->TakeItemFromDesk(m_item, m_desk, true);
+    }
+}
+
+undo_delete_note::undo_delete_note(std::unique_ptr<WeeWin> item, int desk, std::size_t index)
+    : m_surface(item ? item->Surface() : nullptr),
+      m_item(std::move(item)),
+      m_desk(desk),
+      m_index(index) {}
+
+undo_delete_note::~undo_delete_note() {
+    if (!m_item) {
+        return;
+    }
+    if (!m_surface.get()) {
+        // The surface is gone and with it the item's child windows, which
+        // the item would destroy again; it is left as it is.
+        static_cast<void>(m_item.release());
+        return;
+    }
+    m_item->Discard();
+    m_item.reset();
+}
+
+void undo_delete_note::perform(iTopWindow*) {
+    MainBack* surface = m_surface.get();
+    if (!surface || !m_item) {
+        return;
+    }
+    surface->RestoreItem(std::move(m_item), m_desk, m_index);
+}
+
+undo_move_desk_note::undo_move_desk_note(WeeWin* item, int from, int to)
+    : m_surface(item->Surface()), m_item(item), m_from(from), m_to(to) {}
+
+void undo_move_desk_note::perform(iTopWindow*) {
+    MainBack* surface = m_surface.get();
+    if (surface && surface->DeskOf(m_item) == m_to) {
+        surface->MoveItemToDesk(m_item, m_to, m_from, false);
+    }
+}
+
+undo_change_note_colour::undo_change_note_colour(NoteWindow* note, std::string old_colour,
+                                                 std::string new_colour)
+    : m_surface(note->Surface()),
+      m_note(note),
+      m_old_colour(std::move(old_colour)),
+      m_new_colour(std::move(new_colour)) {}
+
+void undo_change_note_colour::perform(iTopWindow*) {
+    MainBack* surface = m_surface.get();
+    if (!surface || surface->DeskOf(m_note) < 0) {
+        return;
+    }
+    m_note->SetColour(m_old_colour, false);
+    surface->Refresh(false);
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+// wx/weakref.h uses std::is_base_of without including its header.
+#include <type_traits>
+
+#include <wx/weakref.h>
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+#include "desk/main_back.h"
+#include "text/undo_stack.h"
+
+class NoteWindow;
+class WeeWin;
+
+// The undo records of the desk. Each keeps the surface its item lay on and
+// what the action changed, and undoing puts that back. Item pointers that
+// the record does not own are looked up on the surface before use, so an
+// item freed since (by the delete cross or by loading another project)
+// leaves its record harmless.
+
+// A note added to a desk; undoing takes it off again and frees it.
+class undo_add_note : public undo_info {
+  public:
+    undo_add_note(WeeWin* item, int desk);
+
+    std::string undo_text() const override { return "Undo Add Note"; }
+    std::string redo_text() const override { return "Redo Add Note"; }
+    void perform(iTopWindow* owner) override;
+    int kind() const override { return 9; }
+
+  private:
+    wxWeakRef<MainBack> m_surface;
+    WeeWin* m_item;
+    int m_desk;
+};
+
+// An item deleted from a desk. The record owns the item until it is undone,
+// which puts the item back on its desk at its place among the others, or
+// dropped, which discards and frees it.
+class undo_delete_note : public undo_info {
+  public:
+    undo_delete_note(std::unique_ptr<WeeWin> item, int desk, std::size_t index);
+    ~undo_delete_note() override;
+
+    std::string undo_text() const override { return "Undo Delete Note"; }
+    std::string redo_text() const override { return "Redo Delete Note"; }
+    void perform(iTopWindow* owner) override;
+    int kind() const override { return 10; }
+
+    bool OwnsItem() const { return m_item != nullptr; }
+
+  private:
+    wxWeakRef<MainBack> m_surface;
+    std::unique_ptr<WeeWin> m_item;
+    int m_desk;
+    std::size_t m_index;
+};
+
+// An item moved from one desk to another; undoing moves it back.
+class undo_move_desk_note : public undo_info {
+  public:
+    undo_move_desk_note(WeeWin* item, int from, int to);
+
+    std::string undo_text() const override { return "Undo Move Note to Desk"; }
+    std::string redo_text() const override { return "Redo Move Note to Desk"; }
+    void perform(iTopWindow* owner) override;
+    int kind() const override { return 11; }
+
+  private:
+    wxWeakRef<MainBack> m_surface;
+    WeeWin* m_item;
+    int m_from;
+    int m_to;
+};
+
+// A note given another colour; undoing gives it the old colour back.
+class undo_change_note_colour : public undo_info {
+  public:
+    undo_change_note_colour(NoteWindow* note, std::string old_colour, std::string new_colour);
+
+    std::string undo_text() const override { return "Undo Change Note Colour"; }
+    std::string redo_text() const override { return "Redo Change Note Colour"; }
+    void perform(iTopWindow* owner) override;
+    int kind() const override { return 12; }
+
+    const std::string& OldColour() const { return m_old_colour; }
+    const std::string& NewColour() const { return m_new_colour; }
+
+  private:
+    wxWeakRef<MainBack> m_surface;
+    NoteWindow* m_note;
+    std::string m_old_colour;
+    std::string m_new_colour;
+};
