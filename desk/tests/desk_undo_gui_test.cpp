@@ -8,6 +8,7 @@
 #include "desk/desk_undo.h"
 #include "desk/main_back.h"
 #include "desk/note_window.h"
+#include "desk/tests/desk_test.h"
 #include "mainwin/i_top_window.h"
 #include "tests/support/app_store_test.h"
 #include "text/undo_stack.h"
@@ -15,24 +16,6 @@
 namespace {
 
 using penwick::test::Yield;
-
-// The main window as the desk sees it: only its undo stack matters here.
-class UndoTop : public iTopWindow {
-  public:
-    void HideCoverPanel() override {}
-    UndoStack* GetUndoStack() override { return &undo; }
-    void SetNotesShown(bool shown) override { shown_calls.push_back(shown); }
-    void FadeMenuIn() override {}
-    void FadeMenuOut() override {}
-    void Relayout() override {}
-    void FocusFrame() override {}
-    PaperInfo* GetPaper() override { return nullptr; }
-    const char* GetProjectFolder() override { return ""; }
-    void TweetText(const char*) override {}
-
-    UndoStack undo{this};
-    std::vector<bool> shown_calls;
-};
 
 // An item that reports being discarded and freed.
 struct ItemLog {
@@ -54,24 +37,11 @@ class LoggedItem : public WeeWin {
     ItemLog* m_log;
 };
 
-class DeskUndoTest : public penwick::test::AppStoreTest {
+class DeskUndoTest : public penwick::test::DeskTest {
   protected:
     void SetUp() override {
         AppStoreTest::SetUp();
-        frame = new wxFrame(nullptr, wxID_ANY, "desk", wxPoint(0, 0), wxSize(1000, 700));
-        back = new MainBack(&top, frame, wxID_ANY, wxPoint(0, 0), wxSize(1000, 700));
-        frame->Show();
-        frame->SetClientSize(1000, 700);
-        back->SetSize(0, 0, 1000, 700);
-        back->SetScale(1.0);
-        back->SetPadRect(300, 20, 385, 560);
-        back->LayoutDesk();
-        Yield();
-    }
-    void TearDown() override {
-        // Records may own items whose editors are children of the surface.
-        top.undo.clear();
-        AppStoreTest::TearDown();
+        MakeDesk(1.0, 300, 20, 385, 560);
     }
 
     std::vector<WeeWin*> Desk(int desk) const {
@@ -81,10 +51,6 @@ class DeskUndoTest : public penwick::test::AppStoreTest {
         }
         return items;
     }
-
-    UndoTop top;
-    wxFrame* frame = nullptr;
-    MainBack* back = nullptr;
 };
 
 TEST_F(DeskUndoTest, RecordsCarryTheirLabelsAndKinds) {

@@ -8,6 +8,7 @@
 
 #include "desk/main_back.h"
 #include "desk/note_window.h"
+#include "desk/tests/desk_test.h"
 #include "mainwin/i_top_window.h"
 #include "platform/file_system.h"
 #include "tests/support/app_store_test.h"
@@ -20,40 +21,11 @@ namespace {
 
 using penwick::test::Yield;
 
-// The main window as the desk sees it, counting what it is told.
-class FakeTop : public iTopWindow {
-  public:
-    void HideCoverPanel() override {}
-    UndoStack* GetUndoStack() override { return &undo; }
-    void SetNotesShown(bool shown) override { shown_calls.push_back(shown); }
-    void FadeMenuIn() override { ++fade_in; }
-    void FadeMenuOut() override { ++fade_out; }
-    void Relayout() override { ++relayouts; }
-    void FocusFrame() override {}
-    PaperInfo* GetPaper() override { return nullptr; }
-    const char* GetProjectFolder() override { return ""; }
-    void TweetText(const char*) override {}
-
-    UndoStack undo;
-    std::vector<bool> shown_calls;
-    int fade_in = 0;
-    int fade_out = 0;
-    int relayouts = 0;
-};
-
-class MainBackTest : public penwick::test::AppStoreTest {
+class MainBackTest : public penwick::test::DeskTest {
   protected:
     void SetUp() override {
         AppStoreTest::SetUp();
-        frame = new wxFrame(nullptr, wxID_ANY, "desk", wxPoint(0, 0), wxSize(1000, 700));
-        back = new MainBack(&top, frame, wxID_ANY, wxPoint(0, 0), wxSize(1000, 700));
-        frame->Show();
-        frame->SetClientSize(1000, 700);
-        back->SetSize(0, 0, 1000, 700);
-        back->SetScale(1.0);
-        back->SetPadRect(300, 20, 385, 560);
-        back->LayoutDesk();
-        Yield();
+        MakeDesk(1.0, 300, 20, 385, 560);
     }
 
     void Mouse(wxEventType type, int x, int y) {
@@ -77,10 +49,6 @@ class MainBackTest : public penwick::test::AppStoreTest {
         dc.SelectObject(wxNullBitmap);
         return bitmap.ConvertToImage();
     }
-
-    FakeTop top;
-    wxFrame* frame = nullptr;
-    MainBack* back = nullptr;
 };
 
 // A pad 400 wide (with the scroll bar's room) and 560 high at (300, 20) in a

@@ -4,6 +4,7 @@
 
 #include "desk/main_back.h"
 #include "desk/note_window.h"
+#include "desk/tests/desk_test.h"
 #include "mainwin/i_top_window.h"
 #include "tests/support/app_store_test.h"
 #include "text/note_view.h"
@@ -15,35 +16,11 @@ namespace {
 
 using penwick::test::Yield;
 
-class QuietTop : public iTopWindow {
-  public:
-    void HideCoverPanel() override {}
-    UndoStack* GetUndoStack() override { return &undo; }
-    void SetNotesShown(bool) override {}
-    void FadeMenuIn() override {}
-    void FadeMenuOut() override {}
-    void Relayout() override {}
-    void FocusFrame() override {}
-    PaperInfo* GetPaper() override { return nullptr; }
-    const char* GetProjectFolder() override { return ""; }
-    void TweetText(const char*) override {}
-
-    UndoStack undo;
-};
-
-class NoteWindowTest : public penwick::test::AppStoreTest {
+class NoteWindowTest : public penwick::test::DeskTest {
   protected:
     void SetUp() override {
         AppStoreTest::SetUp();
-        frame = new wxFrame(nullptr, wxID_ANY, "notes", wxPoint(0, 0), wxSize(1000, 700));
-        back = new MainBack(&top, frame, wxID_ANY, wxPoint(0, 0), wxSize(1000, 700));
-        frame->Show();
-        frame->SetClientSize(1000, 700);
-        back->SetSize(0, 0, 1000, 700);
-        back->SetScale(0.75);
-        back->SetPadRect(320, 20, 460, 650 / 0.75);
-        back->LayoutDesk();
-        Yield();
+        MakeDesk(0.75, 320, 20, 460, 650 / 0.75);
     }
 
     wxImage Render() {
@@ -58,10 +35,6 @@ class NoteWindowTest : public penwick::test::AppStoreTest {
         return wxColour(image.GetRed(at.x, at.y), image.GetGreen(at.x, at.y),
                         image.GetBlue(at.x, at.y));
     }
-
-    QuietTop top;
-    wxFrame* frame = nullptr;
-    MainBack* back = nullptr;
 };
 
 TEST_F(NoteWindowTest, ColoursComeFromTheStore) {
