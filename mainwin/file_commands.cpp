@@ -3,12 +3,12 @@
 // and switching between the open working folders.
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
-#include <wx/progdlg.h>
 
 #include <memory>
 
 #include "app/app_store.h"
 #include "desk/main_back.h"
+#include "mainwin/archive_progress_dialog.h"
 #include "mainwin/main_window.h"
 #include "mainwin/projects_view.h"
 #include "platform/diagnostic_log.h"
@@ -28,34 +28,6 @@ bool EndsWith(const std::string& text, const std::string& tail) {
     return text.size() >= tail.size() &&
            text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
-
-// A progress dialog shown while a long packing or unpacking runs.
-class ArchiveProgressDialog {
-  public:
-    ArchiveProgressDialog(wxWindow* parent, const wxString& title)
-        : m_parent(parent), m_title(title) {}
-
-    void Update(std::size_t done, std::size_t total) {
-        if (total < 20) {
-            return;  // quick enough to need no progress
-        }
-        if (!m_dialog) {
-            m_dialog =
-                std::make_unique<wxProgressDialog>(m_title, m_title, static_cast<int>(total),
-                                                   m_parent, wxPD_APP_MODAL | wxPD_AUTO_HIDE);
-        }
-        m_dialog->Update(static_cast<int>(std::min(done, total)));
-    }
-
-    ArchiveProgress Callback() {
-        return [this](std::size_t done, std::size_t total) { Update(done, total); };
-    }
-
-  private:
-    wxWindow* m_parent;
-    wxString m_title;
-    std::unique_ptr<wxProgressDialog> m_dialog;
-};
 
 }  // namespace
 
@@ -279,10 +251,12 @@ void MainWindow::OpenNotebook(bool ask, const std::string& path) {
     if (notebook.empty()) {
         return;
     }
+    ArchiveProgressDialog progress(this, "Opening note book...");
+    m_restore_progress = &progress;
     NotebookRestore restore(NotebookFolders::From(g_store->Paths()), g_store->Projects(), *g_store,
                             *this);
     restore.Restore(notebook);
-    m_restore_progress.reset();
+    m_restore_progress = nullptr;
 }
 
 void MainWindow::ShowRestoreError(const std::string& message) {
@@ -290,15 +264,9 @@ void MainWindow::ShowRestoreError(const std::string& message) {
 }
 
 void MainWindow::ShowRestoreProgress(std::size_t done, std::size_t total) {
-    if (total < 20) {
-        return;
+    if (m_restore_progress) {
+        m_restore_progress->Update(done, total);
     }
-    if (!m_restore_progress) {
-        m_restore_progress = std::make_unique<wxProgressDialog>(
-            "Opening note book...", "Opening note book...", static_cast<int>(total), this,
-            wxPD_APP_MODAL | wxPD_AUTO_HIDE);
-    }
-    m_restore_progress->Update(static_cast<int>(std::min(done, total)));
 }
 
 void MainWindow::ToldToOpenNoteBook(const std::string& path) {

@@ -2,7 +2,6 @@
 
 #include <wx/iconbndl.h>
 #include <wx/msgdlg.h>
-#include <wx/progdlg.h>
 
 #include "app/app_store.h"
 #include "desk/main_back.h"

@@ -14,7 +14,7 @@
 #include "widgets/callback_interfaces.h"
 
 class MenuBarBuilder;
-class wxProgressDialog;
+class ArchiveProgressDialog;
 class ProjectsView;
 class Timer;
 class UndoStack;
@@ -163,6 +163,6 @@ class MainWindow : public wxFrame,
     std::map<int, const Mood*> m_mood_commands;
     ProjectsView* m_projects_view = nullptr;
     std::unique_ptr<Timer> m_autosave;
-    std::unique_ptr<wxProgressDialog> m_restore_progress;
+    ArchiveProgressDialog* m_restore_progress = nullptr;  // while a notebook opens
     PrintSettings m_print_settings;  // kept between Print, Page Setup and Preview
 };
