@@ -1,7 +1,6 @@
 #include "app/app_store.h"
 
 #include <wx/image.h>
-#include <wx/log.h>
 
 #include "platform/file_system.h"
 #include "platform/site_address.h"
@@ -28,15 +27,8 @@ const StickyColourRow kStickyColours[] = {
 }  // namespace
 
 wxBitmap LoadPicture(const std::string& path) {
-    if (!platform::FileExists(path)) {
-        return wxBitmap();
-    }
-    wxLogNull quiet;  // a damaged picture simply draws nothing
-    wxImage image;
-    if (!image.LoadFile(wxString::FromUTF8(path))) {
-        return wxBitmap();
-    }
-    return wxBitmap(image);
+    wxImage image = DecodePicture(path);
+    return image.IsOk() ? wxBitmap(image) : wxBitmap();
 }
 
 const wxBitmap& AppStore::StorePicture::Get() const {
@@ -88,7 +80,8 @@ AppStore::~AppStore() {
 
 void AppStore::LoadPreferences() {
     m_projects.LoadProjectLists();
-    LoadMoodPicture();
+    // The mood is read once "conf" has named it; the window is built while
+    // it decodes.
     ReadConf(m_paths.InData("conf"));
     LoadMoodPicture();
 }
@@ -136,8 +129,12 @@ const wxBitmap* AppStore::ScratchPicture(int n) const {
     return (n >= 1 && n <= 7) ? &m_scratch[n - 1].Get() : nullptr;
 }
 
-const wxBitmap* AppStore::MoodPicture() const {
-    return m_mood_picture.IsOk() ? &m_mood_picture : nullptr;
+const wxBitmap* AppStore::MoodPicture() {
+    // Nothing to fall back from before the preferences named a mood.
+    if (!m_mood_picture.Path().empty() && !m_mood_picture.Get().IsOk()) {
+        FallBackToFirstMood();
+    }
+    return m_mood_picture.Get().IsOk() ? &m_mood_picture.Get() : nullptr;
 }
 
 void AppStore::AddBuiltInMood(const std::string& name, const std::string& file) {
@@ -148,20 +145,27 @@ void AppStore::MakeMoodCurrent(const Mood& mood) {
     m_current_mood = &mood;
     SetPref("mood-paper", mood.file);
     SetPref("mood-paper-location", mood.internal ? "" : "1");
-    m_mood_picture_path = mood.internal ? m_paths.Texture(mood.file) : mood.file;
-    m_mood_picture = LoadPicture(m_mood_picture_path);
+    m_mood_picture.Start(mood.internal ? m_paths.Texture(mood.file) : mood.file);
+    m_mood_fell_back = false;
     NotifyPrefsUsers();
 }
 
 void AppStore::LoadMoodPicture() {
     std::string file = GetPref("mood-paper");
     std::string path = GetPref("mood-paper-location").empty() ? m_paths.Texture(file) : file;
-    if (path != m_mood_picture_path || !m_mood_picture.IsOk()) {
-        m_mood_picture_path = path;
-        m_mood_picture = LoadPicture(path);
+    if (!platform::FileExists(path)) {
+        FallBackToFirstMood();
+    } else if (path != m_mood_picture.Path()) {
+        m_mood_fell_back = false;
+        m_mood_picture.Start(path);
     }
-    if (!m_mood_picture.IsOk() && !m_moods.empty()) {
-        // A missing or broken mood picture falls back to the first built-in mood.
+}
+
+void AppStore::FallBackToFirstMood() {
+    // A missing or broken mood picture gives way to the first built-in mood,
+    // once: should that one be broken too, the desk is drawn without a mood.
+    if (!m_mood_fell_back && !m_moods.empty()) {
         MakeMoodCurrent(*m_moods.begin()->second);
+        m_mood_fell_back = true;
     }
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/picture_decode.h"
 #include "app/preferences.h"
 #include "app/store_paths.h"
 #include "projects/mood.h"
@@ -55,8 +56,10 @@ class AppStore : public Preferences {
 
     // Scratch-out picture n (1 to 7); null otherwise.
     const wxBitmap* ScratchPicture(int n) const;
-    // The current mood's background picture; null when there is none.
-    const wxBitmap* MoodPicture() const;
+    // The current mood's background picture; null when there is none. A
+    // mood whose picture is missing or broken gives way to the first
+    // built-in mood.
+    const wxBitmap* MoodPicture();
     const wxBitmap& RightArrowPicture() const { return m_right_arrow.Get(); }
     const wxBitmap& EmptyBoxPicture() const { return m_empty_box.Get(); }
     const wxBitmap& TickedBoxPicture() const { return m_ticked_box.Get(); }
@@ -71,12 +74,12 @@ class AppStore : public Preferences {
     // A picture file decoded the first time it is asked for, so that start-up
     // decodes only what the first window shows.
     class StorePicture {
-    public:
+      public:
         StorePicture() = default;
         explicit StorePicture(std::string path) : m_path(std::move(path)) {}
         const wxBitmap& Get() const;
 
-    private:
+      private:
         std::string m_path;
         mutable wxBitmap m_bitmap;
         mutable bool m_loaded = false;
@@ -84,6 +87,7 @@ class AppStore : public Preferences {
 
     void AddBuiltInMood(const std::string& name, const std::string& file);
     void LoadMoodPicture();
+    void FallBackToFirstMood();
 
     StorePaths m_paths;
     ProjectStore m_projects;
@@ -94,8 +98,8 @@ class AppStore : public Preferences {
     StorePicture m_right_arrow;
     StorePicture m_empty_box;
     StorePicture m_ticked_box;
-    wxBitmap m_mood_picture;
-    std::string m_mood_picture_path;  // the file m_mood_picture was read from
+    PictureDecode m_mood_picture;
+    bool m_mood_fell_back = false;  // the first built-in mood stood in once
     std::map<std::string, std::unique_ptr<Mood>> m_moods;
     const Mood* m_current_mood = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "desk/back_window.h"
 
+#include "desk/float_windows.h"
 #include "desk/wee_win.h"
 
 BackWindow::BackWindow(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
@@ -22,4 +23,34 @@ WeeWin* BackWindow::TargetItem() const {
         return nullptr;
     }
     return static_cast<WeeWin*>(m_text_target);
+}
+
+FloatWindow*& BackWindow::FloatSlot(const FloatWindow* window) {
+    return window->ShowsPhoto() ? m_floating_photo : m_floating_note;
+}
+
+void BackWindow::RegisterFloat(FloatWindow* window) {
+    FloatWindow*& slot = FloatSlot(window);
+    if (slot && slot != window) {
+        slot->CloseFloat();
+    }
+    slot = window;
+}
+
+void BackWindow::ForgetFloat(FloatWindow* window) {
+    FloatWindow*& slot = FloatSlot(window);
+    if (slot == window) {
+        slot = nullptr;
+    }
+}
+
+void BackWindow::CloseFloats() {
+    if (m_floating_note) {
+        m_floating_note->CloseFloat();
+    }
+    if (m_floating_photo) {
+        m_floating_photo->CloseFloat();
+    }
+    Refresh(false);
+    Update();
 }

@@ -1,4 +1,5 @@
 #include "desk/base_note_window.h"
+#include "desk/float_windows.h"
 
 #include <wx/dcmemory.h>
 
@@ -24,6 +25,10 @@ BaseNoteWindow::BaseNoteWindow(iTopWindow* top, MainBack* surface, double u, dou
 
 BaseNoteWindow::~BaseNoteWindow() {
     m_editor->Destroy();
+}
+
+FloatWindow* BaseNoteWindow::MakeFloat(wxWindow* owner, int x, int y) {
+    return new FloatNote(owner, this, x, y);
 }
 
 void BaseNoteWindow::PlaceEditor() {

@@ -46,6 +46,8 @@ class BaseNoteWindow : public WeeWin {
     void RenderText();
 
   protected:
+    FloatWindow* MakeFloat(wxWindow* owner, int x, int y) override;
+
     // Whether the note may take the editor (a scratched note may not).
     virtual bool CanEdit() const { return true; }
     void PlaceEditor();

@@ -68,3 +68,13 @@ void undo_change_note_colour::perform(iTopWindow*) {
     m_note->SetColour(m_old_colour, false);
     surface->Refresh(false);
 }
+
+undo_change_mood::undo_change_mood(MainBack* surface, const Mood* old_mood, const Mood* new_mood)
+    : m_surface(surface), m_old_mood(old_mood), m_new_mood(new_mood) {}
+
+void undo_change_mood::perform(iTopWindow*) {
+    MainBack* surface = m_surface.get();
+    if (surface && surface->DeskMood() == m_new_mood) {
+        surface->SetDeskMood(m_old_mood, false);
+    }
+}

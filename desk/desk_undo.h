@@ -13,6 +13,7 @@
 #include "text/undo_stack.h"
 
 class NoteWindow;
+struct Mood;
 class WeeWin;
 
 // The undo records of the desk. Each keeps the surface its item lay on and
@@ -94,4 +95,21 @@ class undo_change_note_colour : public undo_info {
     NoteWindow* m_note;
     std::string m_old_colour;
     std::string m_new_colour;
+};
+
+// The desk's mood changed; undoing brings the old mood back. Moods belong
+// to the store and outlive the record.
+class undo_change_mood : public undo_info {
+  public:
+    undo_change_mood(MainBack* surface, const Mood* old_mood, const Mood* new_mood);
+
+    std::string undo_text() const override { return "Undo Change Mood"; }
+    std::string redo_text() const override { return "Redo Change Mood"; }
+    void perform(iTopWindow* owner) override;
+    int kind() const override { return 13; }
+
+  private:
+    wxWeakRef<MainBack> m_surface;
+    const Mood* m_old_mood;
+    const Mood* m_new_mood;
 };

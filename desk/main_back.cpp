@@ -1,26 +1,38 @@
 #include "desk/main_back.h"
 
 #include <wx/dcbuffer.h>
-#include <wx/dcgraph.h>
 #include <wx/dcmemory.h>
 #include <wx/settings.h>
 
 #include <algorithm>
+#include <cmath>
 #include <variant>
 
 #include "app/app_store.h"
 #include "desk/desk_undo.h"
+#include "desk/item_menus.h"
 #include "desk/note_window.h"
+#include "desk/poloroid.h"
 #include "mainwin/i_top_window.h"
+#include "projects/mood.h"
 #include "text/page_view.h"
 #include "text/rtf_page_view.h"
 #include "text/text_panel.h"
 #include "widgets/picture_box.h"
+#include "widgets/timer.h"
 
 namespace {
 
 // The green arrow is a 16 pixel square.
 constexpr int kArrowSide = 16;
+
+constexpr int kPickTimerId = 1;
+// The pad folds away and comes back in ten steps, 10 ms apart.
+constexpr int kHideTimerId = 2;
+constexpr int kHideStepMilliseconds = 10;
+// A photo dropped from the menu opens the picture chooser this much later,
+// once the drop has been painted.
+constexpr int kPickMilliseconds = 10;
 
 wxString DeskPictureName(int desk) {
     return wxString::Format("desk%do.png", desk + 1);
@@ -39,9 +51,14 @@ MainBack::MainBack(iTopWindow* top, wxWindow* parent, wxWindowID id, const wxPoi
       m_arrow_picture(PictureBox::SharedTexture("go_next.png")),
       m_bottom_drop(PictureBox::SharedTexture("bottom_drop.png")),
       m_right_drop(PictureBox::SharedTexture("right_drop.png")),
+      m_midpage(PictureBox::SharedTexture("midpage.png")),
       m_desk_picture(PictureBox::SharedTexture(DeskPictureName(0).ToStdString())),
       m_buffer(500, 500),
-      m_scale(g_store ? g_store->GetDoublePref("scale") : 1.0) {
+      m_scale(g_store ? g_store->GetDoublePref("scale") : 1.0),
+      m_hide_timer(std::make_unique<Timer>(this, kHideTimerId)),
+      m_note_menu(std::make_unique<stickies_popup_menu>(this)),
+      m_photo_menu(std::make_unique<poloroid_popup_menu>(top, this)),
+      m_pick_timer(std::make_unique<Timer>(this, kPickTimerId)) {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     SetBackgroundColour(wxColour(220, 220, 220));
     m_rich_pad->Hide();
@@ -55,6 +72,7 @@ MainBack::MainBack(iTopWindow* top, wxWindow* parent, wxWindowID id, const wxPoi
     Bind(wxEVT_SIZE, &MainBack::OnSize, this);
     Bind(wxEVT_LEFT_DOWN, &MainBack::OnLeftDown, this);
     Bind(wxEVT_LEFT_UP, &MainBack::OnLeftUp, this);
+    Bind(wxEVT_RIGHT_DOWN, &MainBack::OnRightDown, this);
     Bind(wxEVT_MOTION, &MainBack::OnMotion, this);
     Bind(wxEVT_CHAR, [](wxKeyEvent&) {});
 }
@@ -92,15 +110,85 @@ void MainBack::SetScale(double scale) {
 
 DeskGeometry MainBack::Geometry() const {
     DeskGeometry desk;
-    desk.pad_x = static_cast<int>(m_pad_left);
-    desk.pad_y = static_cast<int>(m_pad_top);
-    desk.pad_width = m_pad_width;
-    desk.pad_height = m_pad_height;
-    desk.scale = m_scale;
     wxSize client = GetClientSize();
     desk.client_width = client.GetWidth();
     desk.client_height = client.GetHeight();
+    desk.scale = m_scale;
+    // The pad view's place: on the page, or over the whole surface.
+    const double view_x = m_desk_layout ? m_pad_left : 0;
+    const double view_y = m_desk_layout ? m_pad_top : 0;
+    if (!m_pad_hidden) {
+        desk.pad_x = static_cast<int>(view_x);
+        desk.pad_y = static_cast<int>(view_y);
+        desk.pad_width = m_pad_width;
+        desk.pad_height = m_pad_height;
+        return desk;
+    }
+    // Folding away, the page narrows towards the middle of the desk and
+    // stretches to its full height.
+    const double t = HideProgress();
+    const int middle = client.GetWidth() / 2;
+    desk.pad_x = static_cast<int>(std::lround(middle - (middle - view_x) * (1 - t)));
+    desk.pad_y = static_cast<int>(std::lround(view_y * (1 - t)));
+    desk.pad_width = (1 - t) * m_pad_width;
+    desk.pad_height = m_pad_height + (client.GetHeight() / m_scale - m_pad_height) * t;
     return desk;
+}
+
+void MainBack::SetDeskLayout(bool on) {
+    SetTextTarget(nullptr);
+    m_desk_layout = on;
+    LayoutDesk();
+}
+
+void MainBack::SetPadHidden(bool hide) {
+    if (!hide && !m_pad_hidden) {
+        return;  // shown already
+    }
+    Refresh(false);
+    Update();
+    if (hide) {
+        m_pad_hidden = true;
+        PadView()->Hide();
+    }
+    m_hiding = hide;
+    if (!m_hide_timer->IsRunning()) {
+        m_hide_timer->Start(kHideStepMilliseconds);
+    }
+}
+
+void MainBack::TimerFired(int timer_id) {
+    switch (timer_id) {
+        case kPickTimerId:
+            m_pick_timer->Stop();
+            // The photo dropped from the menu asks for its picture, unless
+            // it was deleted in the meantime.
+            if (m_waiting_photo && DeskOf(m_waiting_photo) >= 0) {
+                m_waiting_photo->ChoosePicture();
+                Refresh(false);
+            }
+            m_waiting_photo = nullptr;
+            break;
+        case kHideTimerId:
+            if (m_hiding) {
+                if (++m_hide_step >= kHideSteps) {
+                    m_hide_timer->Stop();
+                    m_hide_step = kHideSteps;
+                }
+            } else {
+                if (--m_hide_step <= 0) {
+                    m_hide_timer->Stop();
+                    m_hide_step = 0;
+                    m_pad_hidden = false;
+                    PadView()->Show();
+                }
+            }
+            LayoutDesk();
+            Refresh(false);
+            break;
+        default:
+            break;
+    }
 }
 
 void MainBack::PlaceView(base_text_view* view, int x, int y, int width, int height) {
@@ -118,10 +206,16 @@ void MainBack::LayoutDesk() {
         item->UpdatePosition();
     }
     m_client = client;
-    int width = static_cast<int>(m_pad_width * m_scale);
-    int height = static_cast<int>(m_pad_height * m_scale);
-    int left = static_cast<int>(m_pad_left);
-    int top = static_cast<int>(m_pad_top);
+    int width = client.GetWidth();
+    int height = client.GetHeight();
+    int left = 0;
+    int top = 0;
+    if (m_desk_layout) {
+        width = static_cast<int>(m_pad_width * m_scale);
+        height = static_cast<int>(m_pad_height * m_scale);
+        left = static_cast<int>(m_pad_left);
+        top = static_cast<int>(m_pad_top);
+    }
     PlaceView(m_pad, left, top, width, height);
     PlaceView(m_rich_pad, left, top, width, height);
     Refresh(false);
@@ -133,8 +227,11 @@ void MainBack::OnSize(wxSizeEvent&) {
 
 void MainBack::SetRichTextMode(bool on) {
     m_rich_text = on;
-    m_pad->Show(!on);
-    m_rich_pad->Show(on);
+    // A hidden pad stays hidden; the chosen view comes back with it.
+    if (!m_pad_hidden) {
+        m_pad->Show(!on);
+        m_rich_pad->Show(on);
+    }
     set_target(PadView());
 }
 
@@ -187,7 +284,7 @@ NoteWindow* MainBack::AddNoteAt(double u, double v, const std::string& colour) {
     return added;
 }
 
-NoteWindow* MainBack::AddNextNote() {
+void MainBack::StepCascade() {
     // Walk down and to the right through the margin left of the pad.
     m_cascade_x += 0.05;
     if (m_cascade_x > -1) {
@@ -202,12 +299,35 @@ NoteWindow* MainBack::AddNextNote() {
     if (m_cascade_y > 1) {
         m_cascade_y = 0;
     }
+}
+
+NoteWindow* MainBack::AddNextNote() {
+    StepCascade();
     NoteWindow* note = AddNoteAt(m_cascade_x, m_cascade_y, std::string());
     SetTextTarget(note);
     if (UndoStack* undo = m_top ? m_top->GetUndoStack() : nullptr) {
         undo->push(std::make_unique<undo_add_note>(note, m_current_desk));
     }
     return note;
+}
+
+Poloroid* MainBack::AddPhotoAt(double u, double v) {
+    auto photo = std::make_unique<Poloroid>(m_top, this, u, v);
+    Poloroid* added = photo.get();
+    Current().push_back(std::move(photo));
+    added->UpdatePosition();
+    if (m_top) {
+        m_top->Relayout();
+    }
+    Refresh(false);
+    return added;
+}
+
+Poloroid* MainBack::AddNextPhoto() {
+    StepCascade();
+    Poloroid* photo = AddPhotoAt(m_cascade_x, m_cascade_y);
+    SetTextTarget(photo);
+    return photo;
 }
 
 std::unique_ptr<WeeWin> MainBack::RemoveItem(WeeWin* item, bool relayout) {
@@ -324,7 +444,8 @@ bool MainBack::DeleteFocusedItem() {
 }
 
 void MainBack::MoveItemToDesk(WeeWin* item, int from, int to, bool with_undo) {
-    if (!item || from == to || to < 0 || to >= kDeskCount) {
+    // Moving to the desk it lies on puts it on top of that desk.
+    if (!item || to < 0 || to >= kDeskCount) {
         return;
     }
     item->EndEditing();
@@ -352,7 +473,6 @@ void MainBack::ClearDesks() {
     m_dragged = nullptr;
     for (int desk = 0; desk < kDeskCount; ++desk) {
         m_desks[desk].clear();
-        m_kept_photos[desk].clear();
     }
     Refresh(false);
 }
@@ -401,6 +521,45 @@ void MainBack::ToggleScratched() {
     Refresh(false);
 }
 
+void MainBack::SetDeskMood(const Mood* mood, bool with_undo) {
+    if (!mood || mood == m_mood) {
+        return;
+    }
+    UndoStack* undo = m_top ? m_top->GetUndoStack() : nullptr;
+    if (with_undo && m_mood && undo) {
+        undo->push(std::make_unique<undo_change_mood>(this, m_mood, mood));
+    }
+    m_mood = mood;
+    if (g_store) {
+        g_store->MakeMoodCurrent(*mood);
+    }
+    Refresh(false);
+}
+
+void MainBack::ApplyNoteCommand(int command) {
+    WeeWin* item = TargetItem();
+    if (!item) {
+        return;
+    }
+    if (command == kItemDelete) {
+        DeleteFocusedItem();
+        SetTextTarget(nullptr);
+        Refresh(false);
+        Update();
+        return;
+    }
+    if (std::string(item->kind_name()) != "Sticky") {
+        return;  // photos have no colour
+    }
+    static const char* const kColours[] = {"blue", "green", "purple", "pink", "orange"};
+    const std::string colour = command >= 2 && command <= 6 ? kColours[command - 2] : "yellow";
+    static_cast<NoteWindow*>(item)->SetColour(colour);
+    Refresh(false);
+    if (g_store) {
+        g_store->SetStickyColour(colour);
+    }
+}
+
 // ---- Mouse -----------------------------------------------------------------
 
 WeeWin* MainBack::HitTestItems(int x, int y) {
@@ -410,8 +569,7 @@ WeeWin* MainBack::HitTestItems(int x, int y) {
         return nullptr;
     }
     // The arrow beside the focused topmost item belongs to its menu.
-    if (m_arrow_shown && list.back().get() == TargetItem() && x > m_arrow.x &&
-        x < m_arrow.x + kArrowSide && y > m_arrow.y && y < m_arrow.y + kArrowSide) {
+    if (OnArrow(wxPoint(x, y))) {
         return nullptr;
     }
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
@@ -431,14 +589,19 @@ WeeWin* MainBack::HitTestItems(int x, int y) {
     return nullptr;
 }
 
+bool MainBack::OnArrow(const wxPoint& at) const {
+    const auto& list = m_desks[m_current_desk];
+    return m_arrow_shown && !list.empty() && list.back().get() == TargetItem() &&
+           at.x > m_arrow.x && at.x < m_arrow.x + kArrowSide && at.y > m_arrow.y &&
+           at.y < m_arrow.y + kArrowSide;
+}
+
 void MainBack::OnLeftDown(wxMouseEvent& event) {
     m_dragged = nullptr;
     wxPoint mouse = event.GetPosition();
-    bool on_arrow = m_arrow_shown &&
-                    wxRect(m_arrow, wxSize(kArrowSide, kArrowSide)).Contains(mouse) &&
-                    !Current().empty() && Current().back().get() == TargetItem();
-    if (on_arrow) {
-        // The focus stays with the item.
+    if (OnArrow(mouse)) {
+        // The item's menu; the focus stays with the item.
+        OpenItemMenu(TargetItem(), mouse);
         event.Skip();
         return;
     }
@@ -455,6 +618,29 @@ void MainBack::OnLeftDown(wxMouseEvent& event) {
     }
     Refresh(false);
     event.Skip();
+}
+
+void MainBack::OnRightDown(wxMouseEvent& event) {
+    wxPoint mouse = event.GetPosition();
+    if (WeeWin* item = HitTestItems(mouse.x, mouse.y)) {
+        Refresh(false);
+        OpenItemMenu(item, mouse);
+    }
+}
+
+void MainBack::OpenItemMenu(WeeWin* item, const wxPoint& at) {
+    if (!item) {
+        return;
+    }
+    ItemMenu& menu = std::string(item->kind_name()) == "Sticky" ? *m_note_menu : *m_photo_menu;
+    const int id = ShowItemMenu(menu, at);
+    if (id != wxID_NONE) {
+        menu.Command(id);
+    }
+}
+
+int MainBack::ShowItemMenu(ItemMenu& menu, const wxPoint& at) {
+    return GetPopupMenuSelectionFromUser(menu, at);
 }
 
 void MainBack::OnMotion(wxMouseEvent& event) {
@@ -477,35 +663,60 @@ void MainBack::OnMotion(wxMouseEvent& event) {
 void MainBack::OnLeftUp(wxMouseEvent& event) {
     if (HasCapture()) {
         ReleaseMouse();
+        WeeWin* dropped = m_dragged;
+        const bool new_photo = m_new_photo_dragged;
         EndDrag();
+        // A photo dragged from the menu asks for its picture once it lies
+        // where it was dropped.
+        if (new_photo && dropped && std::string(dropped->kind_name()) == "Photo") {
+            m_waiting_photo = static_cast<Poloroid*>(dropped);
+            m_pick_timer->StartOnce(kPickMilliseconds);
+        }
     }
     event.Skip();
 }
 
+void MainBack::StartDragNewNote() {
+    NoteWindow* note = AddNoteAt(-1.5, -1.5, std::string());
+    if (UndoStack* undo = m_top ? m_top->GetUndoStack() : nullptr) {
+        undo->push(std::make_unique<undo_add_note>(note, m_current_desk));
+    }
+    StartDragNew(note);
+}
+
+void MainBack::StartDragNewPhoto() {
+    StartDragNew(AddPhotoAt(-1.5, -1.5));
+    m_new_photo_dragged = true;
+}
+
+void MainBack::StartDragNew(WeeWin* item) {
+    CaptureMouse();
+    SetTextTarget(item);
+    m_dragged = item;
+    m_drag_mouse = wxPoint(0, 0);
+    m_drag_item = item->PixelPosition();
+}
+
 void MainBack::EndDrag() {
     m_dragged = nullptr;
-    // The dragged item takes the focus again where it was dropped.
+    m_new_photo_dragged = false;
+    // The dragged item takes the focus again where it was dropped; dropped
+    // over the pad it is pushed out beside it.
     SetTextTarget(m_text_target);
+    CloseFloats();
     Refresh(false);
 }
 
 // ---- Painting --------------------------------------------------------------
 
 void MainBack::OnPaint(wxPaintEvent&) {
-    wxPaintDC window(this);
-    wxSize client = GetClientSize();
-    if (client.GetWidth() <= 0 || client.GetHeight() <= 0) {
-        return;
+    // GTK draws every window into a buffer of its own and shows it whole, so
+    // the paint device is already the back buffer; it draws through cairo,
+    // anti-aliased, and keeps each picture's converted surface between paints.
+    wxAutoBufferedPaintDC window(this);
+    if (GetClientSize().GetWidth() > 0 && GetClientSize().GetHeight() > 0) {
+        paint(window);
     }
-    if (m_buffer.GetSize() != client) {
-        m_buffer = wxBitmap(client);
-    }
-    {
-        wxMemoryDC memory(m_buffer);
-        wxGCDC smooth(memory);
-        paint(smooth);
-    }
-    window.DrawBitmap(m_buffer, 0, 0);
 }
 
 void MainBack::paint(wxDC& dc) {
@@ -525,6 +736,9 @@ void MainBack::paint(wxDC& dc) {
         if (m_desk_picture.IsOk()) {
             dc.DrawBitmap(m_desk_picture, 4, 4, true);
         }
+        if (m_pad_hidden) {
+            PaintMidpage(dc);
+        }
     } else {
         dc.SetBackground(*wxBLACK_BRUSH);
         dc.Clear();
@@ -532,7 +746,8 @@ void MainBack::paint(wxDC& dc) {
 
     m_arrow_shown = false;
     if (m_notes_drawn) {
-        WeeWin* target = TargetItem();
+        // No arrow while an item is carried over the pad.
+        WeeWin* target = m_floating_note || m_floating_photo ? nullptr : TargetItem();
         for (auto& item : Current()) {
             item->paint(dc);
             if (item.get() == target) {
@@ -540,8 +755,20 @@ void MainBack::paint(wxDC& dc) {
             }
         }
     }
-    if (m_pad_width != 0 && m_shadows_shown) {
+    if (m_pad_width != 0 && m_shadows_shown && !m_pad_hidden) {
         PaintShadows(dc);
+    }
+}
+
+void MainBack::PaintMidpage(wxDC& dc) {
+    // The strip down the middle of the desk where the pad folded away.
+    if (!m_midpage.IsOk() || m_midpage.GetHeight() <= 0) {
+        return;
+    }
+    const wxSize client = GetClientSize();
+    const int x = client.GetWidth() / 2 - 15;
+    for (int y = 0; y < client.GetHeight(); y += m_midpage.GetHeight()) {
+        dc.DrawBitmap(m_midpage, x, y, true);
     }
 }
 
@@ -606,13 +833,13 @@ void MainBack::PaintShadows(wxDC& dc) {
 
 // ---- Notes files -----------------------------------------------------------
 
-bool MainBack::SaveNotes(const std::string& space_folder) {
-    DeskItems items;
-    for (const auto& item : Current()) {
-        items.push_back(item->Record());
+bool MainBack::SaveNotes(const std::string& space_folder, int desk) {
+    if (desk < 0 || desk >= kDeskCount) {
+        desk = m_current_desk;
     }
-    for (const PhotoRecord& photo : m_kept_photos[m_current_desk]) {
-        items.push_back(photo);
+    DeskItems items;
+    for (const auto& item : m_desks[desk]) {
+        items.push_back(item->Record());
     }
     return WriteNotesFile(NotesFilePath(space_folder), items);
 }
@@ -628,8 +855,14 @@ bool MainBack::LoadNotes(const std::string& project_folder) {
                 NoteWindow* note = AddNoteAt(record->x, record->y, record->colour);
                 note->set_text(wxString::FromUTF8(record->text));
                 note->SetScratch(record->scratched);
-            } else if (const auto* photo = std::get_if<PhotoRecord>(&entry)) {
-                m_kept_photos[desk].push_back(*photo);
+            } else if (const auto* kept = std::get_if<PhotoRecord>(&entry)) {
+                Poloroid* photo = AddPhotoAt(kept->x, kept->y);
+                photo->SetZoom(kept->zoom);
+                photo->SetOffsets(kept->ox, kept->oy);
+                if (!kept->dir.empty()) {
+                    photo->SetFolderName(kept->dir);
+                    photo->LoadPhoto(project_folder);
+                }
             }
         }
     }

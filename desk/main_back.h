@@ -11,18 +11,23 @@
 #include "desk/back_window.h"
 #include "desk/notes_file.h"
 #include "desk/wee_win.h"
+#include "widgets/callback_interfaces.h"
 
+class ItemMenu;
+struct Mood;
 class iTopWindow;
 class NoteWindow;
+class Timer;
+class Poloroid;
 class base_text_view;
 class page_view;
 class rtf_page_view;
 
 // The desk surface: the writing pad lying on a desk, with the sticky notes
-// of the current one of four desks around it. The pad views are child
+// and photos of the current one of four desks around it. The pad views are child
 // windows placed on the page; everything else (the mood, the desk number,
 // the items, the pad's shadow) is drawn into a back buffer first.
-class MainBack : public BackWindow {
+class MainBack : public BackWindow, public ITimerUser {
   public:
     enum EventId { kPadOverflowId = 1, kPadFitsId = 2, kPadClickedId = 3 };
 
@@ -36,7 +41,25 @@ class MainBack : public BackWindow {
     double Scale() const { return m_scale; }
     // Places the pad views and every item of the current desk.
     void LayoutDesk();
+    // Where the items find the pad: its page, or while the pad is hidden the
+    // page folding into the strip down the middle of the desk.
     DeskGeometry Geometry() const;
+    // The pad as a page on the desk (on), or its views filling the whole
+    // surface (off). The text target is cleared.
+    void SetDeskLayout(bool on);
+    bool DeskLayout() const { return m_desk_layout; }
+
+    // Folds the pad away into a strip down the middle of the desk, or brings
+    // it back, in ten steps of 10 ms; the items follow it.
+    void SetPadHidden(bool hide);
+    // From the first step of hiding until showing has finished.
+    bool PadHidden() const { return m_pad_hidden; }
+    // The direction of the last SetPadHidden: folding away (or folded).
+    bool PadHiding() const { return m_hiding; }
+    // 0: the pad lies as a page; 1: it is folded into the strip.
+    double HideProgress() const { return static_cast<double>(m_hide_step) / kHideSteps; }
+    // ITimerUser: one step of hiding or showing the pad.
+    void TimerFired(int timer_id) override;
 
     // Shows the rich-text pad view or the plain one.
     void SetRichTextMode(bool on);
@@ -51,6 +74,17 @@ class MainBack : public BackWindow {
     // The next note of the cascade in the margin left of the pad, made the
     // text target, with an undo record.
     NoteWindow* AddNextNote();
+    // A new note (with an undo record) or photo at the top-left corner of
+    // the desk, following the mouse until the button is released; the
+    // photo then asks for its picture.
+    void StartDragNewNote();
+    void StartDragNewPhoto();
+    // A photo with an empty frame at desk coordinates (u, v) on the current
+    // desk; it records nothing.
+    Poloroid* AddPhotoAt(double u, double v);
+    // The next photo of the cascade the notes walk too, made the text
+    // target; it records nothing.
+    Poloroid* AddNextPhoto();
     // Takes the item off the current desk and hands it to the caller; null
     // when it is not there. With `relayout` the window lays out again.
     std::unique_ptr<WeeWin> RemoveItem(WeeWin* item, bool relayout);
@@ -68,8 +102,8 @@ class MainBack : public BackWindow {
     // record; false when the target is the pad or none.
     bool DeleteFocusedItem();
     // Moves the item from desk `from` to desk `to`, ending its editing;
-    // with `with_undo` the move is recorded. Nothing when the item is not
-    // on `from` or the desks are the same.
+    // with `with_undo` the move is recorded. The desk it lies on puts it on
+    // top there. Nothing when the item is not on `from`.
     void MoveItemToDesk(WeeWin* item, int from, int to, bool with_undo);
     // Frees every item of the four desks.
     void ClearDesks();
@@ -78,6 +112,19 @@ class MainBack : public BackWindow {
     void SetDesk(int desk);
     int CurrentDesk() const { return m_current_desk; }
     void SetNotesFont(const wxString& face);
+    // A command of an item's menu for the focused item: 100 deletes it with
+    // an undo record; 2-6 colour a note blue, green, purple, pink or orange,
+    // anything else yellow, and that colour becomes the current one.
+    void ApplyNoteCommand(int command);
+    // Opens the item's menu (the note menu or the photo menu) at `at` and
+    // carries out the command chosen there.
+    void OpenItemMenu(WeeWin* item, const wxPoint& at);
+    iTopWindow* Top() const { return m_top; }
+
+    // Gives the desk the mood's picture through the store; a change from
+    // the mood last given here is recorded when `with_undo`.
+    void SetDeskMood(const Mood* mood, bool with_undo = true);
+    const Mood* DeskMood() const { return m_mood; }
     // Scratches the target note out, or back in.
     void ToggleScratched();
 
@@ -89,8 +136,9 @@ class MainBack : public BackWindow {
     wxPoint ArrowPosition() const { return m_arrow; }
     bool ArrowShown() const { return m_arrow_shown; }
 
-    // Writes the current desk's items to "notes.xml" in the desk folder.
-    bool SaveNotes(const std::string& space_folder);
+    // Writes the items of desk 0-3 (another number: the current desk) to
+    // "notes.xml" in the desk folder.
+    bool SaveNotes(const std::string& space_folder, int desk = -1);
     // Replaces the items of the four desks by those of the project's
     // notes files.
     bool LoadNotes(const std::string& project_folder);
@@ -104,16 +152,26 @@ class MainBack : public BackWindow {
 
   protected:
     void EndDrag() override;
+    // Shows the menu at `at` until the writer chooses or leaves it; the
+    // chosen id, or wxID_NONE.
+    virtual int ShowItemMenu(ItemMenu& menu, const wxPoint& at);
 
   private:
     void OnPaint(wxPaintEvent& event);
     void OnSize(wxSizeEvent& event);
     void OnLeftDown(wxMouseEvent& event);
     void OnLeftUp(wxMouseEvent& event);
+    void OnRightDown(wxMouseEvent& event);
     void OnMotion(wxMouseEvent& event);
 
     void PaintShadows(wxDC& dc);
+    void PaintMidpage(wxDC& dc);
     void PaintArrow(wxDC& dc, const WeeWin& item);
+    // The point lies on the green arrow beside the focused topmost item.
+    bool OnArrow(const wxPoint& at) const;
+    void StartDragNew(WeeWin* item);
+    // Moves the cascade on to the place of the next new note or photo.
+    void StepCascade();
     static void PlaceView(base_text_view* view, int x, int y, int width, int height);
     std::vector<std::unique_ptr<WeeWin>>& Current() { return m_desks[m_current_desk]; }
 
@@ -125,14 +183,13 @@ class MainBack : public BackWindow {
     wxBitmap m_arrow_picture;
     wxBitmap m_bottom_drop;
     wxBitmap m_right_drop;
+    wxBitmap m_midpage;
     wxBitmap m_desk_picture;
     wxBitmap m_buffer;
     wxPoint m_arrow{0, 0};
     bool m_arrow_shown = false;
 
     std::array<std::vector<std::unique_ptr<WeeWin>>, kDeskCount> m_desks;
-    // Photos read from the notes files, written back unchanged.
-    std::array<std::vector<PhotoRecord>, kDeskCount> m_kept_photos;
     int m_current_desk = 0;
 
     double m_pad_left = 0;
@@ -147,5 +204,18 @@ class MainBack : public BackWindow {
     wxPoint m_drag_mouse{0, 0};
     wxPoint m_drag_item{0, 0};
     bool m_shadows_shown = true;
+    bool m_desk_layout = true;
+    bool m_pad_hidden = false;
+    bool m_hiding = false;
+    // Steps of the pad's folding done, 0 to kHideSteps.
+    static constexpr int kHideSteps = 10;
+    int m_hide_step = 0;
+    std::unique_ptr<Timer> m_hide_timer;
     wxSize m_client{100, 100};
+    std::unique_ptr<ItemMenu> m_note_menu;
+    std::unique_ptr<ItemMenu> m_photo_menu;
+    const Mood* m_mood = nullptr;  // the store's; none given here yet
+    std::unique_ptr<Timer> m_pick_timer;
+    bool m_new_photo_dragged = false;
+    Poloroid* m_waiting_photo = nullptr;  // dropped, about to ask for its picture
 };

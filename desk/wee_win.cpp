@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "desk/float_windows.h"
 #include "desk/main_back.h"
+#include "mainwin/i_top_window.h"
 
 wxPoint DeskToPixels(double u, double v, int side, const DeskGeometry& desk) {
     u = std::clamp(u, -1.5, 1.5);
@@ -54,6 +56,10 @@ void PixelsToDesk(int mx, int my, const DeskGeometry& desk, double* u, double* v
 WeeWin::WeeWin(MainBack* surface, double u, double v)
     : TextEntryWindow(surface), m_surface(surface), m_u(u), m_v(v) {}
 
+WeeWin::~WeeWin() {
+    DestroyFloat();
+}
+
 void WeeWin::SetDeskPosition(double u, double v) {
     m_u = u;
     m_v = v;
@@ -63,10 +69,65 @@ void WeeWin::UpdatePosition() {
     wxPoint at = DeskToPixels(m_u, m_v, PlacementSide(), m_surface->Geometry());
     m_x = at.x;
     m_y = at.y;
-    m_over_pad = m_u >= -1 && m_u <= 1;
+    // At -1 and 1 the item lies just beside the pad.
+    m_over_pad = m_u > -1 && m_u < 1;
+}
+
+void WeeWin::UpdateFloatingPosition() {
+    UpdatePosition();
+    if (!m_over_pad || m_surface->PadHidden()) {
+        DestroyFloat();
+        return;
+    }
+    const wxPoint screen = m_surface->ClientToScreen(wxPoint(m_x, m_y));
+    if (m_float) {
+        m_float->Move(screen);
+        return;
+    }
+    m_float = MakeFloat(wxGetTopLevelParent(m_surface), screen.x, screen.y);
+    m_float->Show();
+    m_surface->RegisterFloat(m_float);
+    m_surface->Refresh(false);
+}
+
+void WeeWin::DestroyFloat() {
+    if (!m_float) {
+        return;
+    }
+    m_surface->ForgetFloat(m_float);
+    m_float->Detach();
+    m_float->Hide();
+    m_float->Destroy();
+    m_float = nullptr;
+}
+
+void WeeWin::FloatDestroyed(FloatWindow* window) {
+    if (m_float == window) {
+        m_surface->ForgetFloat(window);
+        m_float = nullptr;
+    }
+}
+
+void WeeWin::FloatClosed() {
+    DestroyFloat();
+    if (m_u > -1 && m_u < 0) {
+        m_u = -1;
+    } else if (m_u >= 0 && m_u < 1) {
+        m_u = 1;
+    }
+    UpdateFloatingPosition();
+    if (iTopWindow* top = m_surface->Top()) {
+        top->FocusFrame();
+    }
+}
+
+void WeeWin::paint(wxDC& surface) {
+    if (!m_float) {
+        DrawAt(surface, m_x, m_y);
+    }
 }
 
 void WeeWin::DragTo(int mx, int my) {
     PixelsToDesk(mx, my, m_surface->Geometry(), &m_u, &m_v);
-    UpdatePosition();
+    UpdateFloatingPosition();
 }

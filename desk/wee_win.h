@@ -5,6 +5,7 @@
 #include "desk/notes_file.h"
 #include "text/text_entry_window.h"
 
+class FloatWindow;
 class MainBack;
 
 // Where the pad lies on the desk surface, as the items need it to turn desk
@@ -38,6 +39,7 @@ void PixelsToDesk(int mx, int my, const DeskGeometry& desk, double* u, double* v
 class WeeWin : public TextEntryWindow {
   public:
     WeeWin(MainBack* surface, double u, double v);
+    ~WeeWin() override;
 
     const char* kind_name() const override { return "ww"; }
 
@@ -51,12 +53,22 @@ class WeeWin : public TextEntryWindow {
     double V() const { return m_v; }
     void SetDeskPosition(double u, double v);
 
-    // The pixel position from the desk coordinates.
+    // The pixel position from the desk coordinates (as the surface lays
+    // out its items).
     virtual void UpdatePosition();
+    // The same, and while the item lies over the visible pad it is shown in
+    // a floating window above it, which goes when it leaves the pad.
+    void UpdateFloatingPosition();
     // Follows the mouse at (mx, my), surface pixels.
     void DragTo(int mx, int my);
-    // The item lies over the pad area.
+    // The item lies over the pad area (strictly between its edges).
     bool OverPad() const { return m_over_pad; }
+    // The item's floating window closed: the item is pushed out to the
+    // nearer side of the pad and the main window takes the keyboard.
+    virtual void FloatClosed();
+    // The floating window is being destroyed by someone else.
+    void FloatDestroyed(FloatWindow* window);
+    FloatWindow* Float() const { return m_float; }
 
     // The side of the item's square in the placement arithmetic.
     virtual int PlacementSide() const = 0;
@@ -68,13 +80,18 @@ class WeeWin : public TextEntryWindow {
     virtual DeskItem Record() const = 0;
     virtual wxString Text() const { return wxString(); }
 
-    // Draws the item at its own place.
-    void paint(wxDC& surface) override { DrawAt(surface, m_x, m_y); }
+    // Draws the item at its own place, unless its floating window shows it.
+    void paint(wxDC& surface) override;
 
     MainBack* Surface() const { return m_surface; }
 
   protected:
+    // A new floating window for the item at screen position (x, y).
+    virtual FloatWindow* MakeFloat(wxWindow* owner, int x, int y) = 0;
+    void DestroyFloat();
+
     MainBack* m_surface;
+    FloatWindow* m_float = nullptr;  // a top-level window, destroyed by the item
     int m_x = 0;
     int m_y = 0;
     double m_u;

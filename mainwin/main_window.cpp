@@ -3,8 +3,13 @@
 #include <wx/iconbndl.h>
 #include <wx/msgdlg.h>
 
+#include <future>
+#include <vector>
+
 #include "app/app_store.h"
+#include "app/picture_decode.h"
 #include "desk/main_back.h"
+#include "desk/poloroid.h"
 #include "mainwin/export_commands.h"
 #include "mainwin/main_menus.h"
 #include "mainwin/menu_bar_builder.h"
@@ -29,16 +34,13 @@ const int kAutosaveTimerId = 0;
 const int kAutosaveMilliseconds = 300000;
 
 // The program's icon at every size it comes in, for the window manager to
-// choose from.
-wxIconBundle ProgramIcons() {
-    wxIconBundle icons;
+// choose from. Decoded on a worker thread while the window is built.
+std::vector<wxImage> DecodeProgramIcons(const std::string& folder) {
+    std::vector<wxImage> icons;
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
-        wxBitmap picture = LoadPicture(g_store->Paths().resource_folder + "icons/penwick-" +
-                                       std::to_string(size) + ".png");
-        if (picture.IsOk()) {
-            wxIcon icon;
-            icon.CopyFromBitmap(picture);
-            icons.AddIcon(icon);
+        wxImage icon = DecodePicture(folder + "penwick-" + std::to_string(size) + ".png");
+        if (icon.IsOk()) {
+            icons.push_back(std::move(icon));
         }
     }
     return icons;
@@ -96,7 +98,8 @@ void MainWindow::CommonInit() {
     m_paper->read_paper(g_store->Paths().resource_folder + g_store->GetPref("paper"));
     m_undo = std::make_unique<UndoStack>(this);
     m_current_desk = 0;
-    SetIcons(ProgramIcons());
+    auto icons = std::async(std::launch::async, DecodeProgramIcons,
+                            g_store->Paths().resource_folder + "icons/");
     if (!m_project_folder.empty()) {
         platform::EnsureFolder(m_project_folder + "/space0");
     }
@@ -107,7 +110,18 @@ void MainWindow::CommonInit() {
     SetMinSize(wxSize(500, 450));
     m_autosave = std::make_unique<Timer>(this, kAutosaveTimerId);
     m_autosave->Start(kAutosaveMilliseconds);
+    // The pad fills the window when the writer left it so.
+    if (g_store->GetBoolPref("full_page")) {
+        ToggleShowingNotes(false);
+    }
     Relayout();
+    wxIconBundle bundle;
+    for (const wxImage& picture : icons.get()) {
+        wxIcon icon;
+        icon.CopyFromBitmap(wxBitmap(picture));
+        bundle.AddIcon(icon);
+    }
+    SetIcons(bundle);
 }
 
 void MainWindow::BuildMenus() {
@@ -157,9 +171,17 @@ bool MainWindow::IsCommandAvailable(int command) const {
         case kCmdYellowNote + 3:
         case kCmdYellowNote + 4:
         case kCmdOrangeNote:
+        case kCmdAddPicture:
         case kCmdPrint:
         case kCmdPageSetup:
         case kCmdPrintPreview:
+        case kCmdTogglePad:
+        case kCmdToggleNotes:
+        case kCmdShowDesks:
+        case kCmdDesk1:
+        case kCmdDesk1 + 1:
+        case kCmdDesk1 + 2:
+        case kCmdDesk4:
             return true;
         default:
             return false;
@@ -240,9 +262,15 @@ bool MainWindow::SaveProject() {
     if (m_project_folder.empty()) {
         return true;
     }
-    std::string space = m_project_folder + "/space" + std::to_string(m_current_desk);
-    platform::EnsureFolder(space);
-    bool saved = m_projects_view->Desk()->SaveNotes(space);
+    // Every desk that holds notes, or held some: an item moved to a desk
+    // that is not shown lives only in memory until it is written.
+    bool saved = true;
+    for (int desk = 0; desk < kDeskCount; ++desk) {
+        if (desk == m_current_desk || !m_projects_view->Desk()->DeskList(desk).empty() ||
+            platform::FolderExists(DeskFolder(m_project_folder, desk))) {
+            saved = SaveDeskNotes(desk) && saved;
+        }
+    }
     saved = m_projects_view->ActivePad()->save_file(m_project_folder +
                                                     (m_pad_is_rich ? "/pad.rtf" : "/pad.txt")) &&
             saved;
@@ -367,6 +395,13 @@ void MainWindow::MenuCommand(int command) {
         case kCmdOrangeNote:
             AddNote(command - kCmdYellowNote);
             break;
+        case kCmdAddPicture:
+            // Cancelling the chooser leaves the photo with an empty frame.
+            SetNotesShown(true);
+            desk->AddNextPhoto()->ChoosePicture();
+            Relayout();
+            desk->Refresh(false);
+            break;
         case kCmdPageSetup:
             PageSetup(*this, m_print_settings);
             break;
@@ -405,6 +440,21 @@ void MainWindow::MenuCommand(int command) {
             break;
         case kCmdFeedback:
             g_store->OpenWebPage("/suggestions.php", this);
+            break;
+        case kCmdTogglePad:
+            ToggleShowingPad();
+            break;
+        case kCmdToggleNotes:
+            ToggleShowingNotes(true);
+            break;
+        case kCmdShowDesks:
+            ShowDesks();
+            break;
+        case kCmdDesk1:
+        case kCmdDesk1 + 1:
+        case kCmdDesk1 + 2:
+        case kCmdDesk4:
+            ChangeDesk(command - kCmdDesk1, true);
             break;
         case kCmdChangePaper: {
             PaperPicker picker(this);

@@ -65,6 +65,27 @@ class MainWindow : public wxFrame,
     // pink, orange) to the current desk and makes it the colour of new notes.
     void AddNote(int colour_index);
 
+    // Shows desk 0-3 with its notes; the notes of the desk left are saved
+    // first. With `with_undo` the change can be undone. Choosing the desk
+    // shown changes nothing.
+    void ChangeDesk(int desk, bool with_undo);
+    int CurrentDesk() const { return m_current_desk; }
+    // Saves the notes of the desk shown, which is desk 0-3, into its folder
+    // "spaceN" of the working folder, made when missing; true when written
+    // (and when there is no working folder).
+    bool SaveDeskNotes(int desk);
+    // The desk surface shows desk 0-3.
+    void ShowDesk(int desk);
+    // Opens the desks overview over the client area; a desk chosen there is
+    // shown, with an undo record.
+    void ShowDesks();
+    // Folds the pad away, or brings it back when it is folded or folding.
+    void ToggleShowingPad();
+    // Shows the notes around the pad page or makes the pad fill the window;
+    // the pad comes back if it was folded away. With `store_preference`
+    // "full_page" remembers whether the pad now fills the window.
+    void ToggleShowingNotes(bool store_preference);
+
     // File commands. The forms taking a path do the work without asking
     // for a file.
     // Shows another working folder that is already open.

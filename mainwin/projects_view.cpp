@@ -8,6 +8,13 @@
 #include "text/paper_info.h"
 #include "text/rtf_page_view.h"
 
+namespace {
+
+// The scrolling area's virtual size while the pad fills the view.
+constexpr int kFullPageVirtualSide = 20;
+
+}  // namespace
+
 ProjectsView::ProjectsView(MainWindow* main_window, const wxPoint& pos, const wxSize& size)
     : wxWindow(main_window, wxID_ANY, pos, size, wxBORDER_NONE),
       m_main_window(main_window),
@@ -61,9 +68,15 @@ bool ProjectsView::Layout() {
     if (m_menu_docked && m_docked_menu) {
         m_docked_menu->SetSize(0, 0, kDockedMenuWidth, out.area_height);
     }
-    m_desk->SetSize(0, 0, out.desk_width, out.desk_height);
-    m_area->SetVirtualSize(out.virtual_width < 0 ? out.area_width : out.virtual_width,
-                           out.virtual_height < 0 ? out.area_height : out.virtual_height);
+    if (m_desk->DeskLayout()) {
+        m_desk->SetSize(0, 0, out.desk_width, out.desk_height);
+        m_area->SetVirtualSize(out.virtual_width < 0 ? out.area_width : out.virtual_width,
+                               out.virtual_height < 0 ? out.area_height : out.virtual_height);
+    } else {
+        // The pad fills the view; nothing scrolls.
+        m_desk->SetSize(0, 0, out.area_width, out.area_height);
+        m_area->SetVirtualSize(kFullPageVirtualSide, kFullPageVirtualSide);
+    }
     m_desk->Refresh(false);
 
     if (client.GetWidth() > 100) {

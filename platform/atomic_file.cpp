@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 namespace platform {
 
@@ -27,6 +28,22 @@ void SyncFolderOf(const std::string& path) {
     }
 }
 
+// Reads up to `size` bytes at `offset`; the count read, or -1.
+ssize_t ReadAt(int fd, char* buffer, size_t size, off_t offset) {
+    size_t done = 0;
+    while (done < size) {
+        ssize_t got = pread(fd, buffer + done, size - done, offset + static_cast<off_t>(done));
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            return got < 0 ? -1 : static_cast<ssize_t>(done);
+        }
+        done += static_cast<size_t>(got);
+    }
+    return static_cast<ssize_t>(done);
+}
+
 }  // namespace
 
 AtomicFile::AtomicFile(const std::string& path, mode_t mode) : m_path(path) {
@@ -36,7 +53,8 @@ AtomicFile::AtomicFile(const std::string& path, mode_t mode) : m_path(path) {
         return;
     }
     m_temp_path = pattern;
-    fchmod(m_fd, mode & ~CurrentUmask());
+    m_mode = mode & ~CurrentUmask();
+    fchmod(m_fd, m_mode);
 }
 
 AtomicFile::~AtomicFile() {
@@ -56,14 +74,44 @@ bool AtomicFile::Write(const void* data, size_t size) {
         }
         bytes += written;
         size -= static_cast<size_t>(written);
+        m_size += static_cast<off_t>(written);
     }
     return m_fd >= 0 && !m_failed;
+}
+
+bool AtomicFile::TargetHoldsTheSameBytes() const {
+    struct stat target;
+    if (stat(m_path.c_str(), &target) != 0 || !S_ISREG(target.st_mode) ||
+        (target.st_mode & 07777) != m_mode || target.st_size != m_size) {
+        return false;
+    }
+    int fd = open(m_path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    constexpr size_t kChunk = 64 * 1024;
+    static thread_local char mine[kChunk];
+    static thread_local char theirs[kChunk];
+    bool same = true;
+    for (off_t offset = 0; same && offset < m_size; offset += kChunk) {
+        ssize_t a = ReadAt(m_fd, mine, kChunk, offset);
+        ssize_t b = ReadAt(fd, theirs, kChunk, offset);
+        same = a > 0 && a == b && std::memcmp(mine, theirs, static_cast<size_t>(a)) == 0;
+    }
+    close(fd);
+    return same;
 }
 
 bool AtomicFile::Commit() {
     if (m_fd < 0 || m_failed) {
         Discard();
         return false;
+    }
+    if (TargetHoldsTheSameBytes()) {
+        // Nothing would change: the disk is spared a sync, which is what
+        // opening a project would otherwise wait for.
+        Discard();
+        return true;
     }
     bool ok = fsync(m_fd) == 0;
     ok = close(m_fd) == 0 && ok;

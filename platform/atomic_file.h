@@ -23,15 +23,19 @@ class AtomicFile {
 
     // Flushes, syncs and renames over the target. False when any write
     // failed or the file could not be put in place; the target is then
-    // unchanged.
+    // unchanged. When the target already holds exactly these bytes, with
+    // the permissions asked for, it is left alone (and true returned).
     bool Commit();
 
   private:
+    bool TargetHoldsTheSameBytes() const;
     void Discard();
 
     std::string m_path;
     std::string m_temp_path;
     int m_fd = -1;
+    off_t m_size = 0;  // bytes written so far
+    mode_t m_mode = 0;
     bool m_failed = false;
 };
 

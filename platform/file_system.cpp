@@ -140,9 +140,10 @@ int ListSubFolders(const std::string& folder, std::vector<std::string>& list, bo
     return added;
 }
 
-std::string NewFileFolder(const std::string& data_folder) {
+std::string NewNumberedFolder(const std::string& parent, const std::string& prefix,
+                              const std::string& suffix) {
     for (unsigned n = 0;; ++n) {
-        std::string path = data_folder + "/file_" + std::to_string(n);
+        std::string path = parent + "/" + prefix + std::to_string(n) + suffix;
         if (mkdir(path.c_str(), 0755) == 0) {
             return path;
         }
@@ -150,6 +151,10 @@ std::string NewFileFolder(const std::string& data_folder) {
             return {};
         }
     }
+}
+
+std::string NewFileFolder(const std::string& data_folder) {
+    return NewNumberedFolder(data_folder, "file_", "");
 }
 
 std::string ReadWholeFile(const std::string& path) {

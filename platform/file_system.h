@@ -33,6 +33,11 @@ bool CopyFileChunked(const std::string& source, const std::string& destination);
 // be opened.
 int ListSubFolders(const std::string& folder, std::vector<std::string>& list, bool recursive);
 
+// Creates and returns the first missing folder parent + "/" + prefix + N +
+// suffix, N = 0, 1, 2, ...; empty when it cannot be created.
+std::string NewNumberedFolder(const std::string& parent, const std::string& prefix,
+                              const std::string& suffix);
+
 // Creates and returns the first missing folder data_folder + "/file_" + N,
 // N = 0, 1, 2, ...; empty when it cannot be created.
 std::string NewFileFolder(const std::string& data_folder);

@@ -7,6 +7,7 @@
 #include "app/start_up.h"
 #include "mainwin/main_window.h"
 #include "mainwin/projects_view.h"
+#include "platform/atomic_file.h"
 #include "platform/file_system.h"
 #include "platform/folder_lock.h"
 #include "tests/support/gui_test_support.h"
@@ -88,6 +89,16 @@ TEST_F(StoreTest, AMissingMoodPictureFallsBackToTheFirstBuiltInMood) {
     EXPECT_EQ(g_store->GetPref("mood-paper-location"), "");
     EXPECT_GE(listener.told, 1);
     g_store->RemovePrefsUser(&listener);
+
+    // A picture that is there but does not decode gives way as well, once
+    // the desk asks for it.
+    const std::string broken = HomeFolder() + "/broken.jpg";
+    ASSERT_TRUE(platform::WriteFileAtomically(broken, "not a picture"));
+    g_store->SetPref("mood-paper-location", "1");
+    g_store->SetPref("mood-paper", broken);
+    g_store->LoadPreferences();
+    EXPECT_NE(g_store->MoodPicture(), nullptr);
+    EXPECT_EQ(g_store->GetPref("mood-paper"), "bluesky.jpg");
 
     std::vector<std::string> order;
     for (const auto& [file, mood] : g_store->BuiltInMoods()) {

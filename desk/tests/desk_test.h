@@ -3,10 +3,13 @@
 // A desk surface in a shown frame, lying under a stand-in main window that
 // records what the desk tells it. Header-only, for the desk's GUI tests.
 
+#include <wx/dcmemory.h>
 #include <wx/frame.h>
 
+#include <string>
 #include <vector>
 
+#include "desk/item_menus.h"
 #include "desk/main_back.h"
 #include "mainwin/i_top_window.h"
 #include "tests/support/app_store_test.h"
@@ -23,16 +26,36 @@ class RecordingTop : public iTopWindow {
     void FadeMenuIn() override { ++fade_in; }
     void FadeMenuOut() override { ++fade_out; }
     void Relayout() override { ++relayouts; }
-    void FocusFrame() override {}
+    void FocusFrame() override { ++focus_frames; }
     PaperInfo* GetPaper() override { return nullptr; }
-    const char* GetProjectFolder() override { return ""; }
-    void TweetText(const char*) override {}
+    const char* GetProjectFolder() override { return project_folder.c_str(); }
+    void TweetText(const char* text) override { tweets.emplace_back(text); }
 
     UndoStack undo{this};
+    // The working folder the desk's photos go into; none by default.
+    std::string project_folder;
     std::vector<bool> shown_calls;
     int fade_in = 0;
     int fade_out = 0;
     int relayouts = 0;
+    int focus_frames = 0;
+    std::vector<std::string> tweets;
+};
+
+// The desk surface with its item menus answered by the test: each opening is
+// recorded by the menu's first label and answered with `choice`.
+class TestDesk : public MainBack {
+  public:
+    using MainBack::MainBack;
+
+    std::vector<std::string> menus_opened;
+    int choice = wxID_NONE;
+
+  protected:
+    int ShowItemMenu(ItemMenu& menu, const wxPoint&) override {
+        menus_opened.push_back(menu.FindItemByPosition(0)->GetItemLabelText().utf8_string());
+        return choice;
+    }
 };
 
 class DeskTest : public AppStoreTest {
@@ -41,7 +64,7 @@ class DeskTest : public AppStoreTest {
     void MakeDesk(double scale, double pad_left, double pad_top, double pad_width,
                   double pad_height) {
         frame = new wxFrame(nullptr, wxID_ANY, "desk", wxPoint(0, 0), wxSize(1000, 700));
-        back = new MainBack(&top, frame, wxID_ANY, wxPoint(0, 0), wxSize(1000, 700));
+        back = new TestDesk(&top, frame, wxID_ANY, wxPoint(0, 0), wxSize(1000, 700));
         frame->Show();
         frame->SetClientSize(1000, 700);
         back->SetSize(0, 0, 1000, 700);
@@ -50,6 +73,30 @@ class DeskTest : public AppStoreTest {
         back->LayoutDesk();
         Yield();
     }
+    // A mouse event of `type` at (x, y) handed straight to the surface.
+    void Mouse(wxEventType type, int x, int y) {
+        wxMouseEvent event(type);
+        event.SetPosition(wxPoint(x, y));
+        event.m_x = x;
+        event.m_y = y;
+        event.m_leftDown = type == wxEVT_LEFT_DOWN || type == wxEVT_MOTION;
+        event.m_rightDown = type == wxEVT_RIGHT_DOWN;
+        event.SetEventObject(back);
+        back->GetEventHandler()->ProcessEvent(event);
+    }
+    void Click(int x, int y) {
+        Mouse(wxEVT_LEFT_DOWN, x, y);
+        Mouse(wxEVT_LEFT_UP, x, y);
+    }
+    // The surface as it paints, without the display.
+    wxImage Render() {
+        wxBitmap bitmap(back->GetClientSize());
+        wxMemoryDC dc(bitmap);
+        back->paint(dc);
+        dc.SelectObject(wxNullBitmap);
+        return bitmap.ConvertToImage();
+    }
+
     void TearDown() override {
         // Undo records may own items whose editors are children of the surface.
         top.undo.clear();
@@ -58,7 +105,7 @@ class DeskTest : public AppStoreTest {
 
     RecordingTop top;
     wxFrame* frame = nullptr;
-    MainBack* back = nullptr;
+    TestDesk* back = nullptr;
 };
 
 }  // namespace penwick::test

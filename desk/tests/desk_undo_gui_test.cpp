@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "desk/desk_undo.h"
+#include "desk/float_windows.h"
 #include "desk/main_back.h"
 #include "desk/note_window.h"
 #include "desk/tests/desk_test.h"
 #include "mainwin/i_top_window.h"
+#include "projects/mood.h"
 #include "tests/support/app_store_test.h"
 #include "text/undo_stack.h"
 
@@ -32,6 +34,11 @@ class LoggedItem : public WeeWin {
     wxSize HitSize() const override { return wxSize(140, 140); }
     void DrawAt(wxDC&, int, int) override {}
     DeskItem Record() const override { return NoteRecord{}; }
+
+  protected:
+    FloatWindow* MakeFloat(wxWindow* owner, int x, int y) override {
+        return new FloatNote(owner, this, x, y);
+    }
 
   private:
     ItemLog* m_log;
@@ -164,7 +171,6 @@ TEST_F(DeskUndoTest, UndoOfMovingBringsTheNoteBackToItsDesk) {
 
 TEST_F(DeskUndoTest, MovingWithoutUndoOrNowhereRecordsNothing) {
     NoteWindow* note = back->AddNoteAt(-1.2, 0.2, "yellow");
-    back->MoveItemToDesk(note, 0, 0, true);
     back->MoveItemToDesk(note, 0, 4, true);
     back->MoveItemToDesk(note, 1, 2, true);  // not on desk 1
     EXPECT_EQ(Desk(0), std::vector<WeeWin*>{note});
@@ -172,6 +178,15 @@ TEST_F(DeskUndoTest, MovingWithoutUndoOrNowhereRecordsNothing) {
     back->MoveItemToDesk(note, 0, 2, false);
     EXPECT_EQ(Desk(2), std::vector<WeeWin*>{note});
     EXPECT_TRUE(top.undo.empty());
+}
+
+TEST_F(DeskUndoTest, MovingToTheSameDeskPutsTheItemOnTopAndIsRecorded) {
+    NoteWindow* lower = back->AddNoteAt(-1.2, 0.2, "yellow");
+    NoteWindow* upper = back->AddNoteAt(-1.2, 0.3, "blue");
+    back->MoveItemToDesk(lower, 0, 0, true);
+    EXPECT_EQ(Desk(0), (std::vector<WeeWin*>{upper, lower}));
+    ASSERT_NE(top.undo.top(), nullptr);
+    EXPECT_EQ(top.undo.top()->undo_text(), "Undo Move Note to Desk");
 }
 
 TEST_F(DeskUndoTest, UndoOfAColourGivesTheOldColourBack) {
@@ -287,6 +302,33 @@ TEST_F(DeskUndoTest, UndoOfAddingAfterTheNoteWasFreedDoesNothing) {
     back->RemoveItem(added, false).reset();
     EXPECT_EQ(top.undo.undo(), 1);
     EXPECT_EQ(Desk(0), std::vector<WeeWin*>{other});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DeskUndoTest, UndoOfAMoodChangeBringsTheOldMoodBack) {
+    const auto& moods = g_store->BuiltInMoods();
+    const Mood* sky = moods.at("bluesky.jpg").get();
+    const Mood* card = moods.at("card.jpg").get();
+
+    back->SetDeskMood(sky);  // the first mood given here replaces nothing
+    EXPECT_TRUE(top.undo.empty());
+    EXPECT_EQ(g_store->GetPref("mood-paper"), "bluesky.jpg");
+    back->SetDeskMood(sky);
+    EXPECT_TRUE(top.undo.empty());
+
+    back->SetDeskMood(card);
+    EXPECT_EQ(back->DeskMood(), card);
+    EXPECT_EQ(g_store->GetPref("mood-paper"), "card.jpg");
+    ASSERT_NE(top.undo.top(), nullptr);
+    EXPECT_EQ(top.undo.top()->undo_text(), "Undo Change Mood");
+
+    top.undo.undo();
+    EXPECT_EQ(back->DeskMood(), sky);
+    EXPECT_EQ(g_store->GetPref("mood-paper"), "bluesky.jpg");
+    EXPECT_TRUE(top.undo.empty());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "mainwin/i_top_window.h"
 #include "platform/file_system.h"
 #include "tests/support/app_store_test.h"
+#include "tests/support/dialog_answers.h"
 #include "tests/support/temp_home.h"
 #include "text/note_view.h"
 #include "text/page_view.h"
@@ -26,28 +27,6 @@ class MainBackTest : public penwick::test::DeskTest {
     void SetUp() override {
         AppStoreTest::SetUp();
         MakeDesk(1.0, 300, 20, 385, 560);
-    }
-
-    void Mouse(wxEventType type, int x, int y) {
-        wxMouseEvent event(type);
-        event.SetPosition(wxPoint(x, y));
-        event.m_x = x;
-        event.m_y = y;
-        event.m_leftDown = type != wxEVT_LEFT_UP;
-        event.SetEventObject(back);
-        back->GetEventHandler()->ProcessEvent(event);
-    }
-    void Click(int x, int y) {
-        Mouse(wxEVT_LEFT_DOWN, x, y);
-        Mouse(wxEVT_LEFT_UP, x, y);
-    }
-    // The surface as it paints, without the display.
-    wxImage Render() {
-        wxBitmap bitmap(back->GetClientSize());
-        wxMemoryDC dc(bitmap);
-        back->paint(dc);
-        dc.SelectObject(wxNullBitmap);
-        return bitmap.ConvertToImage();
     }
 };
 
@@ -289,7 +268,7 @@ TEST_F(MainBackTest, ClickingANoteFocusesItAndClickingTheDeskGivesThePadBack) {
     EXPECT_FALSE(note->Editor()->IsShown());
 }
 
-TEST_F(MainBackTest, ClickingTheGreenArrowKeepsTheFocus) {
+TEST_F(MainBackTest, ClickingTheGreenArrowOpensTheMenuAndKeepsTheFocus) {
     NoteWindow* note = back->AddNoteAt(-1.2, 0, "yellow");
     back->SetTextTarget(note);
     Render();
@@ -299,6 +278,7 @@ TEST_F(MainBackTest, ClickingTheGreenArrowKeepsTheFocus) {
     EXPECT_EQ(arrow, wxPoint(note->PixelPosition().x - 16, note->PixelPosition().y));
 
     Click(arrow.x + 8, arrow.y + 8);
+    EXPECT_EQ(back->menus_opened, std::vector<std::string>{"Yellow"});  // the note menu
     EXPECT_EQ(back->TextTarget(), note);
     EXPECT_TRUE(note->Editing());
     EXPECT_EQ(back->DraggedItem(), nullptr);
@@ -322,7 +302,7 @@ TEST_F(MainBackTest, DraggingANoteMovesItAcrossTheDesk) {
     Mouse(wxEVT_MOTION, right_edge, 300);
     EXPECT_NEAR(note->U(), 1, 1e-9);
     EXPECT_GE(note->PixelPosition().x, right_edge);
-    EXPECT_TRUE(note->OverPad());
+    EXPECT_FALSE(note->OverPad());  // just beside it
     // Into the right margin.
     Mouse(wxEVT_MOTION, 990, 600);
     Mouse(wxEVT_LEFT_UP, 990, 600);
@@ -409,8 +389,9 @@ TEST_F(MainBackTest, NotesSurviveSaveAndLoad) {
         NoteRecord loaded = std::get<NoteRecord>(back->DeskList(0)[i]->Record());
         EXPECT_EQ(loaded, expected0[i]) << i << ": " << loaded.text;
     }
-    ASSERT_EQ(back->DeskList(1).size(), 1u);
+    ASSERT_EQ(back->DeskList(1).size(), 2u);
     EXPECT_EQ(std::get<NoteRecord>(back->DeskList(1)[0]->Record()).text, "kept");
+    EXPECT_STREQ(back->DeskList(1)[1]->kind_name(), "Photo");
 
     // Saving desk 1 again keeps its photo.
     back->SetDesk(1);
@@ -430,6 +411,61 @@ TEST_F(MainBackTest, NotesSurviveSaveAndLoad) {
 TEST_F(MainBackTest, SaveNotesReportsAFolderThatCannotBeWritten) {
     back->AddNoteAt(0, 0, "yellow");
     EXPECT_FALSE(back->SaveNotes(penwick::test::HomeFolder() + "/missing/space0"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainBackTest, ANewNoteDraggedFromTheMenuFollowsThePointerAndCanBeUndone) {
+    back->StartDragNewNote();
+    ASSERT_EQ(back->DeskList(0).size(), 1u);
+    WeeWin* note = back->DeskList(0).front().get();
+    EXPECT_EQ(std::string(note->kind_name()), "Sticky");
+    EXPECT_EQ(note->PixelPosition(), wxPoint(0, 0));  // (-1.5, -1.5): the top-left corner
+    EXPECT_EQ(back->DraggedItem(), note);
+    EXPECT_EQ(back->TextTarget(), note);
+    EXPECT_TRUE(back->HasCapture());
+
+    Mouse(wxEVT_MOTION, 120, 400);
+    Mouse(wxEVT_LEFT_UP, 120, 400);
+    EXPECT_FALSE(back->HasCapture());
+    EXPECT_LT(note->U(), -1);
+    EXPECT_GT(note->V(), 0);
+    EXPECT_EQ(back->TextTarget(), note);
+
+    ASSERT_NE(top.undo.top(), nullptr);
+    EXPECT_EQ(top.undo.top()->undo_text(), "Undo Add Note");
+    top.undo.undo();
+    EXPECT_TRUE(back->DeskList(0).empty());
+}
+
+TEST_F(MainBackTest, ANewPhotoDroppedFromTheMenuAsksForItsPicture) {
+    penwick::test::DialogAnswers answers;
+    back->StartDragNewPhoto();
+    ASSERT_EQ(back->DeskList(0).size(), 1u);
+    WeeWin* photo = back->DeskList(0).front().get();
+    EXPECT_EQ(std::string(photo->kind_name()), "Photo");
+    Mouse(wxEVT_MOTION, 100, 300);
+    Mouse(wxEVT_LEFT_UP, 100, 300);
+    EXPECT_TRUE(answers.asked.empty());  // not before the drop is painted
+    wxMilliSleep(30);
+    Yield();
+    ASSERT_EQ(answers.Messages(), std::vector<std::string>{"Choose a picture to open"});
+    // Cancelled: the photo stays with an empty frame.
+    EXPECT_EQ(back->DeskList(0).size(), 1u);
+    EXPECT_TRUE(top.undo.empty());
+
+    // A drag that loses the mouse on the way asks nothing.
+    answers.asked.clear();
+    back->StartDragNewPhoto();
+    back->ReleaseMouse();
+    wxMouseCaptureLostEvent lost(back->GetId());
+    back->GetEventHandler()->ProcessEvent(lost);
+    wxMilliSleep(30);
+    Yield();
+    EXPECT_TRUE(answers.asked.empty());
+    EXPECT_EQ(back->DraggedItem(), nullptr);
 }
 
 }  // namespace

@@ -23,14 +23,6 @@ class NoteWindowTest : public penwick::test::DeskTest {
         MakeDesk(0.75, 320, 20, 460, 650 / 0.75);
     }
 
-    wxImage Render() {
-        wxBitmap bitmap(back->GetClientSize());
-        wxMemoryDC dc(bitmap);
-        back->paint(dc);
-        dc.SelectObject(wxNullBitmap);
-        return bitmap.ConvertToImage();
-    }
-
     static wxColour Pixel(const wxImage& image, wxPoint at) {
         return wxColour(image.GetRed(at.x, at.y), image.GetGreen(at.x, at.y),
                         image.GetBlue(at.x, at.y));

@@ -6,6 +6,7 @@
 #include "desk/notes_file.h"
 #include "mainwin/main_window.h"
 #include "mainwin/projects_view.h"
+#include "mainwin/tests/main_window_test.h"
 #include "platform/file_system.h"
 #include "tests/support/app_store_test.h"
 #include "tests/support/gui_test_support.h"
@@ -22,14 +23,10 @@ namespace {
 
 const char kRtfStart[] = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang2057";
 
-class ExportCommandsTest : public penwick::test::AppStoreTest {
+class ExportCommandsTest : public penwick::test::MainWindowTestBase {
   protected:
-    MainWindow* NewWindow(const std::string& pad_text) {
-        auto* window = new MainWindow("New Project", 0, 0, 800, 700);
-        window->Show();
-        Yield();
-        window->GetProjectsView()->ActivePad()->set_text(wxString::FromUTF8(pad_text));
-        return window;
+    static MainWindow* NewWindow(const std::string& pad_text) {
+        return MainWindowTestBase::NewWindow(wxString::FromUTF8(pad_text));
     }
 
     // Once the warning box is up, presses its choice `choice`; counts the

@@ -5,6 +5,7 @@
 
 #include "mainwin/main_window.h"
 #include "mainwin/projects_view.h"
+#include "mainwin/tests/main_window_test.h"
 #include "platform/file_system.h"
 #include "projects/project_info.h"
 #include "projects/zip_archive.h"
@@ -21,14 +22,10 @@ using penwick::test::Yield;
 
 namespace {
 
-class FileCommandsTest : public penwick::test::AppStoreTest {
+class FileCommandsTest : public penwick::test::MainWindowTestBase {
   protected:
-    MainWindow* NewWindow(const std::string& text) {
-        auto* window = new MainWindow("New Project", 0, 0, 800, 700);
-        window->Show();
-        Yield();
-        SetPad(window, text);
-        return window;
+    static MainWindow* NewWindow(const std::string& text) {
+        return MainWindowTestBase::NewWindow(wxString::FromUTF8(text));
     }
     static void SetPad(MainWindow* window, const std::string& text) {
         window->GetProjectsView()->ActivePad()->set_text(wxString::FromUTF8(text));

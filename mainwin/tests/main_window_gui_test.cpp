@@ -1,4 +1,5 @@
 #include "mainwin/main_window.h"
+#include "mainwin/tests/main_window_test.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -7,11 +8,13 @@
 
 #include "app/app_store.h"
 #include "desk/main_back.h"
+#include "desk/poloroid.h"
 #include "mainwin/main_menus.h"
 #include "mainwin/projects_view.h"
 #include "platform/file_system.h"
 #include "projects/project_info.h"
 #include "tests/support/app_store_test.h"
+#include "tests/support/dialog_answers.h"
 #include "tests/support/gui_test_support.h"
 #include "tests/support/temp_home.h"
 #include "text/page_view.h"
@@ -25,15 +28,7 @@ using penwick::test::Yield;
 
 namespace {
 
-class MainWindowTest : public penwick::test::AppStoreTest {
-  protected:
-    MainWindow* NewWindow() {
-        auto* window = new MainWindow("New Project", 0, 0, 800, 700);
-        window->Show();
-        Yield();
-        return window;
-    }
-};
+class MainWindowTest : public penwick::test::MainWindowTestBase {};
 
 }  // namespace
 
@@ -154,9 +149,7 @@ TEST_F(MainWindowTest, ANoteAddedFromTheMenuIsSavedWithTheProjectAndComesBack) {
     window->Close(true);
     Yield();
 
-    auto* again = new MainWindow("", folder, 0, 0, 800, 700);
-    again->Show();
-    Yield();
+    auto* again = OpenWindow(folder);
     EXPECT_EQ(again->GetProjectsView()->Desk()->DeskList(0).size(), 1u);
     EXPECT_EQ(again->GetProjectsView()->ActivePad()->control()->GetValue(), "pad text");
 }
@@ -176,4 +169,42 @@ TEST_F(MainWindowTest, EditCommandsActOnTheNoteBeingWrittenIn) {
     EXPECT_EQ(to - from, 10);
     window->GetProjectsView()->ActivePad()->control()->GetSelection(&from, &to);
     EXPECT_EQ(from, to) << "the pad keeps its own selection";
+}
+
+TEST_F(MainWindowTest, AddPictureLaysAPhotoOnTheDeskAndAsksForItsPicture) {
+    MainWindow* window = NewWindow();
+    EXPECT_TRUE(window->GetMenuBar()->IsEnabled(kCmdAddPicture));
+    MainBack* desk = window->GetProjectsView()->Desk();
+    {
+        penwick::test::DialogAnswers answers;  // the writer cancels the chooser
+        window->MenuCommand(kCmdAddPicture);
+        ASSERT_EQ(answers.asked.size(), 1u);
+        EXPECT_EQ(answers.asked[0].message, "Choose a picture to open");
+        EXPECT_EQ(answers.asked[0].parent, window);
+    }
+    ASSERT_EQ(desk->DeskList(0).size(), 1u);
+    auto* photo = static_cast<Poloroid*>(desk->DeskList(0)[0].get());
+    ASSERT_STREQ(photo->kind_name(), "Photo");
+    EXPECT_EQ(desk->TextTarget(), photo);
+    EXPECT_TRUE(window->NotesShown());
+    EXPECT_TRUE(window->GetUndoStack()->empty());
+    EXPECT_FALSE(photo->Picture().IsOk()) << "cancelled: an empty frame";
+
+    // The picture the writer would have chosen goes into the project.
+    const std::string picture = penwick::test::MakeScratchFolder("pictures") + "/sky.png";
+    ASSERT_TRUE(wxImage(200, 140, true).SaveFile(wxString::FromUTF8(picture), wxBITMAP_TYPE_PNG));
+    ASSERT_TRUE(photo->OpenPicture(picture, true, true, PhotoStyle::kNormal));
+    const std::string folder = window->ProjectFolder();
+    EXPECT_EQ(photo->FolderPath(), folder + "/pic_0.pic");
+    ASSERT_TRUE(window->SaveProject());
+    window->Close(true);
+    Yield();
+
+    auto* again = OpenWindow(folder);
+    MainBack* reopened = again->GetProjectsView()->Desk();
+    ASSERT_EQ(reopened->DeskList(0).size(), 1u);
+    auto* back = static_cast<Poloroid*>(reopened->DeskList(0)[0].get());
+    ASSERT_STREQ(back->kind_name(), "Photo");
+    EXPECT_EQ(back->FolderName(), "pic_0.pic");
+    EXPECT_TRUE(back->Picture().IsOk());
 }

@@ -13,6 +13,7 @@
 #include "mainwin/main_window.h"
 #include "mainwin/paper_box.h"
 #include "mainwin/paper_picker.h"
+#include "mainwin/tests/main_window_test.h"
 #include "platform/file_system.h"
 #include "tests/support/app_store_test.h"
 #include "tests/support/gui_test_support.h"
@@ -78,7 +79,7 @@ class Watchdog : public wxTimer {
     wxDialog* m_dialog;
 };
 
-class PaperPickerTest : public penwick::test::AppStoreTest {
+class PaperPickerTest : public penwick::test::MainWindowTestBase {
   protected:
     // A box 500 x 300 in a frame of its own: three rows need scrolling.
     PaperBox* NewBox(const std::string& folder) {
@@ -91,13 +92,6 @@ class PaperPickerTest : public penwick::test::AppStoreTest {
         Yield();
         box->LoadFolder(folder);
         return box;
-    }
-
-    MainWindow* NewWindow() {
-        auto* window = new MainWindow("New Project", 0, 0, 800, 700);
-        window->Show();
-        Yield();
-        return window;
     }
 
     // Gives the window a paper other than the ones the tests choose, and

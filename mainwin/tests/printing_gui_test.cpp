@@ -7,6 +7,7 @@
 #include "mainwin/pad_printout.h"
 #include "mainwin/print_commands.h"
 #include "mainwin/projects_view.h"
+#include "mainwin/tests/main_window_test.h"
 #include "tests/support/app_store_test.h"
 #include "tests/support/gui_test_support.h"
 #include "text/page_view.h"
@@ -87,16 +88,8 @@ int InkPixels(const wxImage& image) {
     return ink;
 }
 
-class PrintingTest : public penwick::test::AppStoreTest {
+class PrintingTest : public penwick::test::MainWindowTestBase {
   protected:
-    MainWindow* NewWindow(const wxString& pad_text) {
-        auto* window = new MainWindow("New Project", 0, 0, 800, 700);
-        window->Show();
-        Yield();
-        window->GetProjectsView()->ActivePad()->set_text(pad_text);
-        return window;
-    }
-
     // Presses the warning box's button once it is up; counts the boxes.
     void AnswerWarnBox(int* boxes) {
         wxTheApp->CallAfter([boxes] {

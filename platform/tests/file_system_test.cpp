@@ -29,6 +29,16 @@ TEST(NewFileFolder, ReportsAFolderItCannotCreate) {
     EXPECT_EQ(NewFileFolder(penwick::test::HomeFolder() + "/missing/data"), "");
 }
 
+TEST(NewNumberedFolder, SkipsTakenNamesWhateverTheyAre) {
+    std::string project = MakeScratchFolder("numbered");
+    ASSERT_TRUE(EnsureFolder(project + "/pic_0.pic"));
+    WriteFile(project + "/pic_1.pic", "a file, not a folder");
+    EXPECT_EQ(NewNumberedFolder(project, "pic_", ".pic"), project + "/pic_2.pic");
+    EXPECT_TRUE(FolderExists(project + "/pic_2.pic"));
+    EXPECT_EQ(ReadFile(project + "/pic_1.pic"), "a file, not a folder");
+    EXPECT_EQ(NewNumberedFolder(project + "/missing", "pic_", ".pic"), "");
+}
+
 TEST(DeleteFolderTree, DeletesEverythingButNeverFollowsLinksOut) {
     std::string root = MakeScratchFolder("tree");
     std::string outside = MakeScratchFolder("outside");
@@ -126,6 +136,43 @@ TEST(AtomicFile, UncommittedWriteLeavesThePreviousFileAndNoTemporary) {
         names.push_back(entry.path().filename().string());
     }
     EXPECT_EQ(names, std::vector<std::string>{"conf"});
+}
+
+TEST(AtomicFile, AFileThatAlreadyHoldsTheBytesIsLeftInPlace) {
+    std::string folder = MakeScratchFolder("same");
+    const std::string path = folder + "/paper.xml";
+    auto inode = [&path] {
+        struct stat info {};
+        return stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+    };
+    ASSERT_TRUE(WriteFileAtomically(path, "lines=20", 0644));
+    const auto first = inode();
+
+    struct Case {
+        const char* bytes;
+        mode_t mode;
+        bool replaced;
+    };
+    const Case cases[] = {
+        {"lines=20", 0644, false},  // the same bytes and permissions
+        {"lines=21", 0644, true},   // one byte differs
+        {"lines=2", 0644, true},    // shorter
+        {"lines=2", 0600, true},    // the same bytes, tighter permissions
+    };
+    auto before = first;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        ASSERT_TRUE(WriteFileAtomically(path, c.bytes, c.mode));
+        EXPECT_EQ(ReadFile(path), c.bytes);
+        EXPECT_EQ(inode() != before, c.replaced);
+        before = inode();
+    }
+    struct stat info {};
+    ASSERT_EQ(stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
+                            std::filesystem::directory_iterator()),
+              1);
 }
 
 TEST(AtomicFile, FailureInAFolderThatCannotBeWrittenIsReported) {

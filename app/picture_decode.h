@@ -1,0 +1,34 @@
+#pragma once
+
+#include <wx/bitmap.h>
+#include <wx/image.h>
+
+#include <future>
+#include <string>
+
+// Decodes a picture file; an invalid image when it is missing or does not
+// decode (without telling the writer). Safe on any thread.
+wxImage DecodePicture(const std::string& path);
+
+// A picture file decoded on a worker thread, so that a large picture (the
+// mood behind the desk) is read while the window is being built. The
+// decoded picture becomes a bitmap on the first Get(), on the thread that
+// draws.
+class PictureDecode {
+  public:
+    PictureDecode() = default;
+    PictureDecode(const PictureDecode&) = delete;
+    PictureDecode& operator=(const PictureDecode&) = delete;
+
+    // Starts decoding `path`, dropping what was there before.
+    void Start(const std::string& path);
+    const std::string& Path() const { return m_path; }
+    // Waits for the decoding; an invalid bitmap when the file is missing or
+    // does not decode.
+    const wxBitmap& Get();
+
+  private:
+    std::string m_path;
+    std::future<wxImage> m_decoding;
+    wxBitmap m_bitmap;
+};

@@ -1,0 +1,125 @@
+#include "desk/item_menus.h"
+
+#include "desk/main_back.h"
+#include "desk/note_window.h"
+#include "desk/poloroid.h"
+#include "mainwin/i_top_window.h"
+
+namespace {
+
+bool IsDeskCommand(int id) {
+    return id >= kItemFirstDesk && id <= kItemLastDesk;
+}
+
+// Moves the surface's focused item to desk (id - 201), with an undo record.
+void MoveTargetToDesk(MainBack* surface, int id) {
+    if (WeeWin* item = surface->TargetItem()) {
+        surface->MoveItemToDesk(item, surface->CurrentDesk(), id - kItemFirstDesk, true);
+    }
+}
+
+Poloroid* TargetPhoto(MainBack* surface) {
+    WeeWin* item = surface->TargetItem();
+    return item && std::string(item->kind_name()) == "Photo" ? static_cast<Poloroid*>(item)
+                                                             : nullptr;
+}
+
+// Restyles the focused photo for 501-503 (normal, black & white, sepia).
+void RestyleTarget(MainBack* surface, int id) {
+    if (Poloroid* photo = TargetPhoto(surface)) {
+        photo->RestylePicture(static_cast<PhotoStyle>(id - kItemStyleNormal));
+        surface->Refresh(false);
+    }
+}
+
+}  // namespace
+
+desks_popup_menu::desks_popup_menu(MainBack* surface) : ItemMenu(surface) {
+    for (int desk = 0; desk < 4; ++desk) {
+        Append(kItemFirstDesk + desk, wxString::Format("Desk %d", desk + 1));
+    }
+}
+
+void desks_popup_menu::Command(int id) {
+    if (id == kItemToggleScratched) {
+        m_surface->ToggleScratched();
+    } else if (IsDeskCommand(id)) {
+        MoveTargetToDesk(m_surface, id);
+    } else {
+        m_surface->ApplyNoteCommand(id);
+    }
+}
+
+pic_type_popup_menu::pic_type_popup_menu(MainBack* surface) : ItemMenu(surface) {
+    Append(kItemStyleNormal, "Normal");
+    Append(kItemStyleBlackAndWhite, "Black && White");  // "&&" shows one "&"
+    Append(kItemStyleSepia, "Sepia");
+}
+
+void pic_type_popup_menu::Command(int id) {
+    if (id >= kItemStyleNormal && id <= kItemStyleSepia) {
+        RestyleTarget(m_surface, id);
+    }
+}
+
+stickies_popup_menu::stickies_popup_menu(MainBack* surface) : ItemMenu(surface) {
+    Append(1, "Yellow");
+    Append(2, "Blue");
+    Append(3, "Green");
+    Append(4, "Purple");
+    Append(5, "Pink");
+    Append(6, "Orange");
+    AppendSeparator();
+    Append(kItemToggleScratched, "Toggle Scratched Out");
+    AppendSeparator();
+    Append(kItemTweet, "Tweet this");
+    // Offered once the program has its Twitter window.
+    Enable(kItemTweet, false);
+    AppendSubMenu(new desks_popup_menu(surface), "Move to other Desk...");
+    AppendSeparator();
+    Append(kItemDelete, "Delete Sticky");
+}
+
+void stickies_popup_menu::Command(int id) {
+    if (id == kItemToggleScratched) {
+        m_surface->ToggleScratched();
+    } else if (IsDeskCommand(id)) {
+        MoveTargetToDesk(m_surface, id);
+    } else if (id == kItemTweet) {
+        // A scratched-out note is sent all the same.
+        WeeWin* item = m_surface->TargetItem();
+        if (item && m_surface->Top()) {
+            m_surface->Top()->TweetText(item->Text().utf8_string().c_str());
+        }
+    } else {
+        m_surface->ApplyNoteCommand(id);
+    }
+}
+
+poloroid_popup_menu::poloroid_popup_menu(iTopWindow* top, MainBack* surface)
+    : ItemMenu(surface), m_top(top) {
+    Append(kItemChangePhoto, "Change Photo...");
+    AppendSeparator();
+    AppendSubMenu(new desks_popup_menu(surface), "Move to other Desk...");
+    AppendSubMenu(new pic_type_popup_menu(surface), "Change Style...");
+    AppendSeparator();
+    Append(kItemDelete, "Delete Photo");
+}
+
+void poloroid_popup_menu::Command(int id) {
+    if (IsDeskCommand(id)) {
+        MoveTargetToDesk(m_surface, id);
+    } else if (id == kItemChangePhoto) {
+        if (Poloroid* photo = TargetPhoto(m_surface)) {
+            photo->ChoosePicture();
+            m_surface->Refresh(false);
+        }
+    } else if (id == kItemDelete) {
+        m_surface->ApplyNoteCommand(kItemDelete);
+    } else if (id >= kItemStyleNormal && id <= kItemStyleSepia) {
+        RestyleTarget(m_surface, id);
+    }
+    if (m_top) {
+        m_top->FocusFrame();
+    }
+}

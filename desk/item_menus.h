@@ -1,0 +1,67 @@
+#pragma once
+
+#include <wx/menu.h>
+
+class MainBack;
+class iTopWindow;
+
+// The pop-up menus of the items on a desk. The surface opens the note menu
+// or the photo menu when the writer right-clicks an item or clicks the green
+// arrow beside the focused one; the click has just made that item the
+// surface's text target, and every command acts on it. The surface asks the
+// opened menu for the chosen id and hands it to the menu's Command, so a
+// choice made in a submenu is carried out by the top menu.
+class ItemMenu : public wxMenu {
+  public:
+    explicit ItemMenu(MainBack* surface) : m_surface(surface) {}
+    // Carries out the command with this id.
+    virtual void Command(int id) = 0;
+
+  protected:
+    MainBack* m_surface;
+};
+
+// Ids shared by the menus.
+enum ItemMenuId {
+    kItemChangePhoto = 1,  // photo menu; 1-6 are the note colours in the note menu
+    kItemToggleScratched = 10,
+    kItemDelete = 100,
+    kItemFirstDesk = 201,  // "Desk 1" .. "Desk 4": 201-204
+    kItemLastDesk = 299,
+    kItemTweet = 500,
+    kItemStyleNormal = 501,
+    kItemStyleBlackAndWhite = 502,
+    kItemStyleSepia = 503,
+};
+
+// "Desk 1" .. "Desk 4".
+class desks_popup_menu : public ItemMenu {
+  public:
+    explicit desks_popup_menu(MainBack* surface);
+    void Command(int id) override;
+};
+
+// "Normal", "Black & White", "Sepia".
+class pic_type_popup_menu : public ItemMenu {
+  public:
+    explicit pic_type_popup_menu(MainBack* surface);
+    void Command(int id) override;
+};
+
+// The note menu: colours, scratching out, tweeting, moving and deleting.
+class stickies_popup_menu : public ItemMenu {
+  public:
+    explicit stickies_popup_menu(MainBack* surface);
+    void Command(int id) override;
+};
+
+// The photo menu: another picture, moving, style and deleting. After every
+// command the main window takes the keyboard again.
+class poloroid_popup_menu : public ItemMenu {
+  public:
+    poloroid_popup_menu(iTopWindow* top, MainBack* surface);
+    void Command(int id) override;
+
+  private:
+    iTopWindow* m_top;
+};

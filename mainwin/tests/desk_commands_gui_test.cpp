@@ -1,0 +1,314 @@
+// The main window's desk commands: Desk 1-4 and the desks overview with
+// their undo record, the notes of each desk kept in its own folder, folding
+// the pad away and letting the pad fill the window.
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/menu.h>
+#include <wx/timer.h>
+
+#include <functional>
+#include <string>
+
+#include "app/app_store.h"
+#include "desk/desks_view.h"
+#include "desk/main_back.h"
+#include "desk/note_window.h"
+#include "desk/notes_file.h"
+#include "mainwin/main_menus.h"
+#include "mainwin/main_window.h"
+#include "mainwin/projects_view.h"
+#include "mainwin/tests/main_window_test.h"
+#include "mainwin/undo_change_desk.h"
+#include "platform/file_system.h"
+#include "tests/support/app_store_test.h"
+#include "tests/support/gui_test_support.h"
+#include "tests/support/temp_home.h"
+#include "text/note_view.h"
+#include "text/page_view.h"
+#include "text/text_panel.h"
+#include "text/undo_stack.h"
+#include "widgets/image_button.h"
+#include "widgets/picture_box.h"
+
+using penwick::test::CaptureWindow;
+using penwick::test::ReadFile;
+using penwick::test::Yield;
+
+namespace {
+
+constexpr int kHideTimer = 2;
+
+void SendMouse(wxWindow* window, wxEventType type, int x, int y) {
+    wxMouseEvent event(type);
+    event.SetPosition(wxPoint(x, y));
+    event.SetEventObject(window);
+    window->GetEventHandler()->ProcessEvent(event);
+}
+
+// Ends a modal show that the test failed to end, so that no test hangs.
+class Watchdog : public wxTimer {
+  public:
+    explicit Watchdog(wxWindow* window) : m_window(window) { StartOnce(10000); }
+    void Notify() override {
+        ADD_FAILURE() << "the overview was still shown after 10 seconds";
+        for (wxWindow* child : m_window->GetChildren()) {
+            if (auto* view = dynamic_cast<DesksView*>(child); view && view->IsModal()) {
+                view->EndModal(wxID_ABORT);
+            }
+        }
+    }
+
+  private:
+    wxWindow* m_window;
+};
+
+class DeskCommandsTest : public penwick::test::MainWindowTestBase {
+  protected:
+    static MainBack* Desk(MainWindow* window) { return window->GetProjectsView()->Desk(); }
+
+    // The record Undo would perform, when it is a desk change.
+    static const undo_change_desk* DeskRecord(MainWindow* window) {
+        return dynamic_cast<const undo_change_desk*>(window->GetUndoStack()->top());
+    }
+
+    // Opens the desks overview with command 69 and runs `action` on it while
+    // it is shown.
+    static void WithDesksView(MainWindow* window, std::function<void(DesksView*)> action) {
+        Watchdog watchdog(window);
+        wxTheApp->CallAfter([window, action] {
+            Yield();
+            for (wxWindow* child : window->GetChildren()) {
+                if (auto* view = dynamic_cast<DesksView*>(child); view && view->IsShown()) {
+                    action(view);
+                    return;
+                }
+            }
+            ADD_FAILURE() << "no desks overview shown";
+        });
+        window->MenuCommand(kCmdShowDesks);
+    }
+
+    static void Steps(MainBack* desk, int count) {
+        for (int i = 0; i < count; ++i) {
+            desk->TimerFired(kHideTimer);
+        }
+    }
+};
+
+TEST_F(DeskCommandsTest, TheDeskAndViewCommandsAreOffered) {
+    MainWindow* window = NewWindow();
+    for (int command :
+         std::initializer_list<int>{kCmdTogglePad, kCmdToggleNotes, kCmdShowDesks, kCmdDesk1,
+                                    kCmdDesk1 + 1, kCmdDesk1 + 2, kCmdDesk4}) {
+        EXPECT_TRUE(window->IsCommandAvailable(command)) << command;
+        EXPECT_TRUE(window->GetMenuBar()->IsEnabled(command)) << command;
+    }
+}
+
+TEST_F(DeskCommandsTest, EachDeskCommandChangesTheDeskWithOneUndoRecord) {
+    struct Case {
+        int from, command, to;
+        bool recorded;
+    };
+    const Case cases[] = {
+        {0, kCmdDesk1 + 1, 1, true}, {1, kCmdDesk1 + 2, 2, true}, {2, kCmdDesk4, 3, true},
+        {3, kCmdDesk1, 0, true},     {0, kCmdDesk1, 0, false},    {2, kCmdDesk1 + 2, 2, false},
+    };
+    MainWindow* window = NewWindow();
+    const std::string folder = window->ProjectFolder();
+    for (const Case& c : cases) {
+        window->ChangeDesk(c.from, false);
+        window->GetUndoStack()->clear();
+        window->MenuCommand(c.command);
+        const std::string where = std::to_string(c.from) + " -> " + std::to_string(c.command);
+        EXPECT_EQ(window->CurrentDesk(), c.to) << where;
+        EXPECT_EQ(Desk(window)->CurrentDesk(), c.to) << where;
+        EXPECT_TRUE(platform::FolderExists(DeskFolder(folder, c.to))) << where;
+        if (!c.recorded) {
+            EXPECT_TRUE(window->GetUndoStack()->empty()) << where;
+            continue;
+        }
+        const undo_change_desk* record = DeskRecord(window);
+        ASSERT_NE(record, nullptr) << where;
+        EXPECT_EQ(record->OldDesk(), c.from);
+        EXPECT_EQ(record->NewDesk(), c.to);
+        EXPECT_EQ(record->kind(), 15);
+        EXPECT_EQ(record->undo_text(), "Undo Change Desk");
+        EXPECT_EQ(record->redo_text(), "Redo Change Desk");
+    }
+}
+
+TEST_F(DeskCommandsTest, UndoGoesBackAndTheNotesOfBothDesksSurviveTheirFiles) {
+    MainWindow* window = NewWindow();
+    const std::string folder = window->ProjectFolder();
+    MainBack* desk = Desk(window);
+    desk->AddNoteAt(-1.2, -0.5, "green")->set_text("on the first desk");
+
+    window->MenuCommand(kCmdDesk1 + 1);
+    ASSERT_EQ(window->CurrentDesk(), 1);
+    // Leaving a desk writes its notes.
+    EXPECT_NE(ReadFile(NotesFilePath(DeskFolder(folder, 0))).find("on the first desk"),
+              std::string::npos);
+    EXPECT_TRUE(desk->DeskList(1).empty());
+    // Written straight into the editor: set_text would clear the undo stack.
+    desk->AddNoteAt(1.2, 0.5, "pink")->Editor()->control()->ChangeValue("on the second desk");
+
+    window->MenuCommand(kCmdUndo);
+    EXPECT_EQ(window->CurrentDesk(), 0);
+    EXPECT_EQ(desk->CurrentDesk(), 0);
+    EXPECT_TRUE(window->GetUndoStack()->empty()) << "undoing records nothing new";
+    EXPECT_NE(ReadFile(NotesFilePath(DeskFolder(folder, 1))).find("on the second desk"),
+              std::string::npos);
+    ASSERT_EQ(desk->DeskList(0).size(), 1u);
+    EXPECT_EQ(desk->DeskList(0)[0]->Text(), "on the first desk");
+
+    // Both desks come back with the project.
+    auto* again = Reopen(window);
+    MainBack* reopened = Desk(again);
+    ASSERT_EQ(reopened->DeskList(0).size(), 1u);
+    ASSERT_EQ(reopened->DeskList(1).size(), 1u);
+    EXPECT_EQ(reopened->DeskList(0)[0]->Text(), "on the first desk");
+    EXPECT_EQ(reopened->DeskList(1)[0]->Text(), "on the second desk");
+}
+
+TEST_F(DeskCommandsTest, ANoteMovedToADeskNotShownIsSavedWithTheProject) {
+    MainWindow* window = NewWindow();
+    const std::string folder = window->ProjectFolder();
+    MainBack* desk = Desk(window);
+    NoteWindow* note = desk->AddNoteAt(-1.2, -0.5, "blue");
+    note->set_text("for desk four");
+    ASSERT_TRUE(window->SaveProject());
+    desk->MoveItemToDesk(note, 0, 3, true);
+
+    auto* again = Reopen(window);
+    MainBack* reopened = Desk(again);
+    EXPECT_TRUE(reopened->DeskList(0).empty());
+    ASSERT_EQ(reopened->DeskList(3).size(), 1u);
+    EXPECT_EQ(reopened->DeskList(3)[0]->Text(), "for desk four");
+}
+
+TEST_F(DeskCommandsTest, TheOverviewChangesToTheDeskClickedAndDoneChangesNothing) {
+    MainWindow* window = NewWindow();
+    MainBack* desk = Desk(window);
+    // Something on each desk, so that the pictures differ.
+    const char* colours[] = {"yellow", "blue", "green", "pink"};
+    for (int d = 0; d < 4; ++d) {
+        window->ChangeDesk(d, false);
+        for (int n = 0; n <= d; ++n) {
+            desk->AddNoteAt(-1.3 + 0.1 * n, -0.6 + 0.35 * n, colours[d])
+                ->set_text(wxString::Format("Desk %d, note %d", d + 1, n + 1));
+        }
+        desk->AddNoteAt(1.25, 0.2, colours[(d + 1) % 4])->set_text("To do");
+    }
+    window->ChangeDesk(0, false);
+    window->GetUndoStack()->clear();
+
+    // Pointing at desk 3, then "Done".
+    wxImage shot;
+    WithDesksView(window, [&](DesksView* view) {
+        SendMouse(view->DeskPicture(2), wxEVT_MOTION, 50, 50);
+        Yield(10);
+        shot = CaptureWindow(window);
+        EXPECT_EQ(view->GetScreenRect(), CoverDialog::ClientAreaOnScreen(window));
+        SendMouse(view->DoneButton(), wxEVT_LEFT_DOWN, 10, 10);
+        SendMouse(view->DoneButton(), wxEVT_LEFT_UP, 10, 10);
+    });
+    ASSERT_TRUE(shot.IsOk());
+    shot.SaveFile(PENWICK_BINARY_DIR "/desks_view.png", wxBITMAP_TYPE_PNG);
+    EXPECT_EQ(window->CurrentDesk(), 0);
+    EXPECT_TRUE(window->GetUndoStack()->empty());
+
+    // A click on desk 2's picture.
+    WithDesksView(window, [&](DesksView* view) {
+        SendMouse(view->DeskPicture(1), wxEVT_LEFT_DOWN, 100, 100);
+    });
+    EXPECT_EQ(window->CurrentDesk(), 1);
+    EXPECT_EQ(desk->CurrentDesk(), 1);
+    const undo_change_desk* record = DeskRecord(window);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->OldDesk(), 0);
+    EXPECT_EQ(record->NewDesk(), 1);
+    window->MenuCommand(kCmdUndo);
+    EXPECT_EQ(window->CurrentDesk(), 0);
+}
+
+TEST_F(DeskCommandsTest, ToggleShowingPadFoldsThePadAwayAndBringsItBack) {
+    MainWindow* window = NewWindow();
+    MainBack* desk = Desk(window);
+    window->AddNote(1);
+    window->AddNote(2);
+    window->AddNote(0);
+    auto* note = dynamic_cast<NoteWindow*>(desk->TextTarget());
+    ASSERT_NE(note, nullptr);
+    note->set_text("Folded away");
+    const wxRect page = desk->PadView()->GetRect();
+    const wxPoint note_before = note->PixelPosition();
+    const wxImage before = CaptureWindow(desk);
+
+    window->MenuCommand(kCmdTogglePad);
+    EXPECT_EQ(desk->TextTarget(), desk) << "the pad is the text target";
+    EXPECT_TRUE(desk->PadHidden());
+    Steps(desk, 10);
+    EXPECT_DOUBLE_EQ(desk->HideProgress(), 1);
+    EXPECT_FALSE(desk->PadView()->IsShown());
+    EXPECT_EQ(note->PixelPosition(), DeskToPixels(note->U(), note->V(), 140, desk->Geometry()));
+    EXPECT_NE(note->PixelPosition(), note_before);
+
+    desk->Refresh();
+    const wxImage hidden = CaptureWindow(desk);
+    ASSERT_TRUE(hidden.IsOk());
+    CaptureWindow(window).SaveFile(PENWICK_BINARY_DIR "/pad_hidden.png", wxBITMAP_TYPE_PNG);
+    // Where the white page lay, the desk shows through.
+    const wxPoint in_page(page.x + page.width / 4, page.y + page.height / 2);
+    auto brightness = [](const wxImage& image, wxPoint at) {
+        return image.GetRed(at.x, at.y) + image.GetGreen(at.x, at.y) + image.GetBlue(at.x, at.y);
+    };
+    EXPECT_GT(brightness(before, in_page), 700);
+    EXPECT_LT(brightness(hidden, in_page), 700);
+
+    window->MenuCommand(kCmdTogglePad);
+    EXPECT_FALSE(desk->PadHiding());
+    Steps(desk, 10);
+    EXPECT_FALSE(desk->PadHidden());
+    EXPECT_TRUE(desk->PadView()->IsShown());
+    EXPECT_EQ(desk->PadView()->GetRect(), page);
+    EXPECT_EQ(note->PixelPosition(), note_before);
+}
+
+TEST_F(DeskCommandsTest, ToggleShowingNotesLetsThePadFillTheWindowAndRemembersIt) {
+    MainWindow* window = NewWindow();
+    MainBack* desk = Desk(window);
+    const wxRect page = desk->PadView()->GetRect();
+    window->MenuCommand(kCmdTogglePad);  // folding away when the notes go
+
+    window->MenuCommand(kCmdToggleNotes);
+    EXPECT_FALSE(desk->DeskLayout());
+    EXPECT_TRUE(g_store->GetBoolPref("full_page"));
+    EXPECT_FALSE(desk->PadHiding()) << "the pad comes back";
+    Steps(desk, 10);
+    const wxSize area = window->GetProjectsView()->Area()->GetClientSize();
+    EXPECT_EQ(desk->GetSize(), area);
+    EXPECT_EQ(desk->PadView()->GetRect(), wxRect(wxPoint(0, 0), area));
+    EXPECT_TRUE(desk->PadView()->IsShown());
+
+    window->MenuCommand(kCmdToggleNotes);
+    EXPECT_TRUE(desk->DeskLayout());
+    EXPECT_FALSE(g_store->GetBoolPref("full_page"));
+    EXPECT_EQ(desk->PadView()->GetRect(), page);
+
+    // Going to another desk brings the notes out.
+    window->MenuCommand(kCmdToggleNotes);
+    window->MenuCommand(kCmdDesk1 + 3);
+    EXPECT_TRUE(desk->DeskLayout());
+    EXPECT_EQ(desk->PadView()->GetRect().GetSize(), page.GetSize());
+}
+
+TEST_F(DeskCommandsTest, AWindowStartsWithThePadFillingItWhenItWasLeftSo) {
+    g_store->SetBoolPref("full_page", true);
+    MainWindow* window = NewWindow();
+    EXPECT_FALSE(Desk(window)->DeskLayout());
+    EXPECT_TRUE(g_store->GetBoolPref("full_page"));
+    EXPECT_EQ(Desk(window)->PadView()->GetPosition(), wxPoint(0, 0));
+}
+
+}  // namespace

@@ -1,0 +1,9 @@
+#include "mainwin/undo_change_desk.h"
+
+#include "mainwin/main_window.h"
+
+void undo_change_desk::perform(iTopWindow* owner) {
+    if (auto* window = dynamic_cast<MainWindow*>(owner)) {
+        window->ChangeDesk(m_old_desk, false);
+    }
+}
