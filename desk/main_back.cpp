@@ -46,8 +46,6 @@ MainBack::MainBack(iTopWindow* top, wxWindow* parent, wxWindowID id, const wxPoi
       m_top(top),
       m_pad(new page_view(this, wxID_ANY, wxPoint(50, 5), wxSize(500, 500),
                           top ? top->GetUndoStack() : nullptr)),
-      m_rich_pad(new rtf_page_view(this, wxID_ANY, wxPoint(50, 5), wxSize(500, 500),
-                                   top ? top->GetUndoStack() : nullptr)),
       m_arrow_picture(PictureBox::SharedTexture("go_next.png")),
       m_bottom_drop(PictureBox::SharedTexture("bottom_drop.png")),
       m_right_drop(PictureBox::SharedTexture("right_drop.png")),
@@ -56,13 +54,20 @@ MainBack::MainBack(iTopWindow* top, wxWindow* parent, wxWindowID id, const wxPoi
       m_buffer(500, 500),
       m_scale(g_store ? g_store->GetDoublePref("scale") : 1.0),
       m_hide_timer(std::make_unique<Timer>(this, kHideTimerId)),
-      m_note_menu(std::make_unique<stickies_popup_menu>(this)),
-      m_photo_menu(std::make_unique<poloroid_popup_menu>(top, this)),
       m_pick_timer(std::make_unique<Timer>(this, kPickTimerId)) {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     SetBackgroundColour(wxColour(220, 220, 220));
-    m_rich_pad->Hide();
     set_target(m_pad);
+    if (g_store) {
+        // A face the writer forced overrides the pad font and becomes it.
+        std::string face = g_store->GetPref("override_font");
+        if (face.empty()) {
+            face = g_store->GetPref("font");
+        } else {
+            g_store->SetPref("font", face);
+        }
+        m_pad->set_font_face(wxString::FromUTF8(face));
+    }
     m_pad->overflow_listeners().add(this, kPadOverflowId);
     m_pad->fits_listeners().add(this, kPadFitsId);
     m_pad->own_listeners().add(this, kPadClickedId);
@@ -217,7 +222,9 @@ void MainBack::LayoutDesk() {
         top = static_cast<int>(m_pad_top);
     }
     PlaceView(m_pad, left, top, width, height);
-    PlaceView(m_rich_pad, left, top, width, height);
+    if (m_rich_pad) {
+        PlaceView(m_rich_pad, left, top, width, height);
+    }
     Refresh(false);
 }
 
@@ -226,13 +233,30 @@ void MainBack::OnSize(wxSizeEvent&) {
 }
 
 void MainBack::SetRichTextMode(bool on) {
+    if (on) {
+        RichPadView();
+    }
     m_rich_text = on;
     // A hidden pad stays hidden; the chosen view comes back with it.
     if (!m_pad_hidden) {
         m_pad->Show(!on);
-        m_rich_pad->Show(on);
+        if (m_rich_pad) {
+            m_rich_pad->Show(on);
+        }
     }
     set_target(PadView());
+}
+
+rtf_page_view* MainBack::RichPadView() {
+    // Made when first needed: most pads are plain text, and a window starts
+    // sooner without a second text control.
+    if (!m_rich_pad) {
+        m_rich_pad = new rtf_page_view(this, wxID_ANY, m_pad->GetPosition(), m_pad->GetSize(),
+                                       m_top ? m_top->GetUndoStack() : nullptr);
+        m_rich_pad->Hide();
+        m_rich_pad->set_font_face(m_pad->font_face());
+    }
+    return m_rich_pad;
 }
 
 base_text_view* MainBack::PadView() const {
@@ -632,7 +656,13 @@ void MainBack::OpenItemMenu(WeeWin* item, const wxPoint& at) {
     if (!item) {
         return;
     }
-    ItemMenu& menu = std::string(item->kind_name()) == "Sticky" ? *m_note_menu : *m_photo_menu;
+    // The menus are made when first opened.
+    const bool note = std::string(item->kind_name()) == "Sticky";
+    if (!m_note_menu) {
+        m_note_menu = std::make_unique<stickies_popup_menu>(this);
+        m_photo_menu = std::make_unique<poloroid_popup_menu>(m_top, this);
+    }
+    ItemMenu& menu = note ? *m_note_menu : *m_photo_menu;
     const int id = ShowItemMenu(menu, at);
     if (id != wxID_NONE) {
         menu.Command(id);

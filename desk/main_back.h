@@ -66,7 +66,7 @@ class MainBack : public BackWindow, public ITimerUser {
     bool RichTextMode() const { return m_rich_text; }
     base_text_view* PadView() const;
     page_view* PlainPadView() const { return m_pad; }
-    rtf_page_view* RichPadView() const { return m_rich_pad; }
+    rtf_page_view* RichPadView();
 
     // Items of the current desk. Adding makes a note at desk coordinates
     // (u, v); an empty colour takes the current sticky colour.
@@ -177,7 +177,7 @@ class MainBack : public BackWindow, public ITimerUser {
 
     iTopWindow* m_top;
     page_view* m_pad;
-    rtf_page_view* m_rich_pad;
+    rtf_page_view* m_rich_pad = nullptr;  // made when first needed
     bool m_rich_text = false;
 
     wxBitmap m_arrow_picture;

@@ -104,7 +104,6 @@ void MainWindow::CommonInit() {
         platform::EnsureFolder(m_project_folder + "/space0");
     }
     m_projects_view = new ProjectsView(this, wxPoint(50, 50), wxSize(500, 500));
-    m_projects_view->ActivePad()->set_font_face(wxString::FromUTF8(g_store->GetPref("font")));
     BuildMenus();
     InstallMainAccelerators(this);
     SetMinSize(wxSize(500, 450));

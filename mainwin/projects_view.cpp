@@ -36,10 +36,6 @@ page_view* ProjectsView::PlainPad() const {
     return m_desk->PlainPadView();
 }
 
-rtf_page_view* ProjectsView::RichPad() const {
-    return m_desk->RichPadView();
-}
-
 void ProjectsView::SetRichText(bool rich) {
     m_desk->SetRichTextMode(rich);
 }

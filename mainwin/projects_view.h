@@ -23,7 +23,6 @@ class ProjectsView : public wxWindow {
 
     base_text_view* ActivePad() const;
     page_view* PlainPad() const;
-    rtf_page_view* RichPad() const;
     wxScrolledWindow* Area() const { return m_area; }
     // The desk surface with the pad and the notes.
     MainBack* Desk() const { return m_desk; }

@@ -16,6 +16,7 @@
 #include "tests/support/temp_home.h"
 #include "text/note_view.h"
 #include "text/page_view.h"
+#include "text/rtf_page_view.h"
 #include "text/undo_stack.h"
 
 namespace {
@@ -466,6 +467,30 @@ TEST_F(MainBackTest, ANewPhotoDroppedFromTheMenuAsksForItsPicture) {
     Yield();
     EXPECT_TRUE(answers.asked.empty());
     EXPECT_EQ(back->DraggedItem(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainBackTest, ThePadTakesTheForcedFaceOrElseTheStoredOne) {
+    const struct {
+        const char* font;
+        const char* override_font;
+        const char* face;
+    } cases[] = {{"Verdana", "", "Verdana"}, {"Verdana", "DejaVu Serif", "DejaVu Serif"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.override_font);
+        g_store->SetPref("font", c.font);
+        g_store->SetPref("override_font", c.override_font);
+        auto* desk = new penwick::test::TestDesk(&top, frame, wxID_ANY, wxPoint(0, 0));
+        EXPECT_EQ(desk->PlainPadView()->font_face(), c.face);
+        EXPECT_EQ(g_store->GetPref("font"), c.face);
+        // A rich-text pad made later writes in the same face.
+        desk->SetRichTextMode(true);
+        EXPECT_EQ(desk->RichPadView()->font_face(), c.face);
+        desk->Destroy();
+    }
 }
 
 }  // namespace
