@@ -19,13 +19,15 @@ void PictureDecode::Start(const std::string& path) {
     }
     m_path = path;
     m_bitmap = wxBitmap();
-    m_decoding = std::async(std::launch::async, DecodePicture, path);
+    m_decoding = std::async(std::launch::async, platform::ScreenPicture::Decode, path);
 }
 
 const wxBitmap& PictureDecode::Get() {
     if (m_decoding.valid()) {
-        wxImage image = m_decoding.get();
-        if (image.IsOk()) {
+        platform::ScreenPicture pixels = m_decoding.get();
+        if (pixels.IsOk()) {
+            m_bitmap = pixels.TakeBitmap();
+        } else if (wxImage image = DecodePicture(m_path); image.IsOk()) {
             m_bitmap = wxBitmap(image);
         }
     }

@@ -6,14 +6,17 @@
 #include <future>
 #include <string>
 
+#include "platform/screen_picture.h"
+
 // Decodes a picture file; an invalid image when it is missing or does not
 // decode (without telling the writer). Safe on any thread.
 wxImage DecodePicture(const std::string& path);
 
 // A picture file decoded on a worker thread, so that a large picture (the
 // mood behind the desk) is read while the window is being built. The
-// decoded picture becomes a bitmap on the first Get(), on the thread that
-// draws.
+// decoded pixels become a bitmap on the first Get(), on the thread that
+// draws; a file the toolkit's loaders cannot read is decoded there
+// instead.
 class PictureDecode {
   public:
     PictureDecode() = default;
@@ -29,6 +32,6 @@ class PictureDecode {
 
   private:
     std::string m_path;
-    std::future<wxImage> m_decoding;
+    std::future<platform::ScreenPicture> m_decoding;
     wxBitmap m_bitmap;
 };
