@@ -13,6 +13,7 @@
 #include "desk/main_back.h"
 #include "mainwin/i_top_window.h"
 #include "tests/support/app_store_test.h"
+#include "tests/support/gui_test_support.h"
 #include "text/undo_stack.h"
 
 namespace penwick::test {
@@ -74,16 +75,7 @@ class DeskTest : public AppStoreTest {
         Yield();
     }
     // A mouse event of `type` at (x, y) handed straight to the surface.
-    void Mouse(wxEventType type, int x, int y) {
-        wxMouseEvent event(type);
-        event.SetPosition(wxPoint(x, y));
-        event.m_x = x;
-        event.m_y = y;
-        event.m_leftDown = type == wxEVT_LEFT_DOWN || type == wxEVT_MOTION;
-        event.m_rightDown = type == wxEVT_RIGHT_DOWN;
-        event.SetEventObject(back);
-        back->GetEventHandler()->ProcessEvent(event);
-    }
+    void Mouse(wxEventType type, int x, int y) { SendMouse(back, type, x, y); }
     void Click(int x, int y) {
         Mouse(wxEVT_LEFT_DOWN, x, y);
         Mouse(wxEVT_LEFT_UP, x, y);

@@ -18,28 +18,16 @@
 #include "desk/tests/desk_test.h"
 #include "tests/support/app_store_test.h"
 #include "tests/support/gui_test_support.h"
+#include "tests/support/host_frame.h"
 #include "widgets/image_button.h"
 #include "widgets/picture_box.h"
 
 namespace {
 
+using penwick::test::SendMouse;
 using penwick::test::Yield;
 
-// The covered window, counting how it is told to put its Projects window
-// away and bring it back.
-class HostFrame : public wxFrame, public CoverDialog::Host {
-  public:
-    HostFrame() : wxFrame(nullptr, wxID_ANY, "desks", wxPoint(0, 0), wxSize(800, 600)) {}
-    void ShowProjectsWindow(bool show) override { projects_shown.push_back(show); }
-    std::vector<bool> projects_shown;
-};
-
-void SendMouse(wxWindow* window, wxEventType type, int x, int y) {
-    wxMouseEvent event(type);
-    event.SetPosition(wxPoint(x, y));
-    event.SetEventObject(window);
-    window->GetEventHandler()->ProcessEvent(event);
-}
+using penwick::test::HostFrame;
 
 void Press(ImageButton* button) {
     SendMouse(button, wxEVT_LEFT_DOWN, 10, 10);

@@ -32,18 +32,12 @@
 
 using penwick::test::CaptureWindow;
 using penwick::test::ReadFile;
+using penwick::test::SendMouse;
 using penwick::test::Yield;
 
 namespace {
 
 constexpr int kHideTimer = 2;
-
-void SendMouse(wxWindow* window, wxEventType type, int x, int y) {
-    wxMouseEvent event(type);
-    event.SetPosition(wxPoint(x, y));
-    event.SetEventObject(window);
-    window->GetEventHandler()->ProcessEvent(event);
-}
 
 // Ends a modal show that the test failed to end, so that no test hangs.
 class Watchdog : public wxTimer {

@@ -22,6 +22,7 @@
 #include "widgets/image_button.h"
 
 using penwick::test::CaptureWindow;
+using penwick::test::SendMouse;
 using penwick::test::Yield;
 
 namespace {
@@ -30,13 +31,6 @@ using Cell = PaperBox::Cell;
 
 std::string PaperRoot() {
     return g_store->Paths().resource_folder + "paper/";
-}
-
-void SendMouse(wxWindow* window, wxEventType type, int x, int y) {
-    wxMouseEvent event(type);
-    event.SetPosition(wxPoint(x, y));
-    event.SetEventObject(window);
-    window->GetEventHandler()->ProcessEvent(event);
 }
 
 void MoveTo(wxWindow* window, int x, int y) {

@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
     // A failed toolkit assertion fails the test instead of opening a dialog.
     wxSetAssertHandler([](const wxString& file, int line, const wxString& func,
                           const wxString& cond, const wxString& msg) {
-        ADD_FAILURE_AT(file.utf8_str(), line) << func.utf8_string() << ": " << cond.utf8_string() << " " << msg.utf8_string();
+        ADD_FAILURE_AT(file.utf8_str(), line)
+            << func.utf8_string() << ": " << cond.utf8_string() << " " << msg.utf8_string();
     });
     int result = RUN_ALL_TESTS();
     wxTheApp->OnExit();

@@ -44,4 +44,14 @@ wxImage CaptureWindow(wxWindow* window) {
     return image;
 }
 
+void SendMouse(wxWindow* window, wxEventType type, int x, int y) {
+    wxMouseEvent event(type);
+    event.SetPosition(wxPoint(x, y));
+    event.SetEventObject(window);
+    event.SetId(window->GetId());
+    event.m_leftDown = type == wxEVT_LEFT_DOWN;
+    event.m_rightDown = type == wxEVT_RIGHT_DOWN;
+    window->GetEventHandler()->ProcessEvent(event);
+}
+
 }  // namespace penwick::test

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <wx/event.h>
 #include <wx/gdicmn.h>
 #include <wx/image.h>
 
@@ -14,5 +15,9 @@ void Yield(int rounds = 5);
 // The pixels a window shows on the display right now, read back from the X
 // server (the toolkit's own screen reading returns stale pixels on GTK 3).
 wxImage CaptureWindow(wxWindow* window);
+
+// Hands one mouse event at (x, y) straight to the window's handlers, with
+// the button that a press holds down.
+void SendMouse(wxWindow* window, wxEventType type, int x, int y);
 
 }  // namespace penwick::test

@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
     }
     wxSetAssertHandler([](const wxString& file, int line, const wxString& func,
                           const wxString& cond, const wxString& msg) {
-        ADD_FAILURE_AT(file.utf8_str(), line) << func.utf8_string() << ": " << cond.utf8_string() << " " << msg.utf8_string();
+        ADD_FAILURE_AT(file.utf8_str(), line)
+            << func.utf8_string() << ": " << cond.utf8_string() << " " << msg.utf8_string();
     });
     return RUN_ALL_TESTS();
 }

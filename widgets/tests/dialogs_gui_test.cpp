@@ -18,6 +18,7 @@
 #include "app/app_store.h"
 #include "app/preferences.h"
 #include "tests/support/gui_test_support.h"
+#include "tests/support/host_frame.h"
 #include "widgets/about_dialog.h"
 #include "widgets/cover_dialog.h"
 #include "widgets/glow_button.h"
@@ -30,13 +31,7 @@ namespace {
 using penwick::test::CaptureWindow;
 using penwick::test::Yield;
 
-// A main window that records what its covering dialogs ask of it.
-class HostFrame : public wxFrame, public CoverDialog::Host {
-  public:
-    HostFrame() : wxFrame(nullptr, wxID_ANY, "main", wxPoint(0, 0), wxSize(800, 600)) {}
-    void ShowProjectsWindow(bool show) override { projects_window.push_back(show); }
-    std::vector<bool> projects_window;
-};
+using penwick::test::HostFrame;
 
 void Click(wxWindow* button, int x, int y) {
     for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
@@ -211,15 +206,15 @@ TEST_F(DialogsTest, CoveringPutsTheProjectsWindowAwayAndBringsItBackWhenWanted) 
     for (const char* wanted : {"1", "0"}) {
         SCOPED_TRACE(wanted);
         g_store->SetPref("show_projects_dialog", wanted);
-        m_frame->projects_window.clear();
+        m_frame->projects_shown.clear();
         WarnBox* box = MakeBox(wxSize(800, 400), {"OK"});
         std::vector<bool> while_shown;
         ShowCoveringWhile(box, [&] {
-            while_shown = m_frame->projects_window;
+            while_shown = m_frame->projects_shown;
             box->ButtonPressed(1);
         });
         EXPECT_EQ(while_shown, std::vector<bool>{false});
-        EXPECT_EQ(m_frame->projects_window,
+        EXPECT_EQ(m_frame->projects_shown,
                   wanted[0] == '1' ? (std::vector<bool>{false, true}) : std::vector<bool>{false});
         EXPECT_EQ(box->Result(), 0);
         box->Destroy();

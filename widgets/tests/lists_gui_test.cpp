@@ -21,6 +21,7 @@
 #include "widgets/scroller.h"
 
 using penwick::test::CaptureWindow;
+using penwick::test::SendMouse;
 using penwick::test::Yield;
 
 namespace {
@@ -65,14 +66,6 @@ int DarkPixels(const wxImage& image, int top, int bottom, int right) {
         }
     }
     return count;
-}
-
-void SendMouse(wxWindow* window, wxEventType type, int x, int y) {
-    wxMouseEvent event(type);
-    event.m_x = x;
-    event.m_y = y;
-    event.SetEventObject(window);
-    window->GetEventHandler()->ProcessEvent(event);
 }
 
 struct ListCall {
