@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <gtk/gtk.h>
 #include <wx/app.h>
+#include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/image.h>
 
@@ -123,13 +124,15 @@ void StartStore() {
     }
 }
 
-// The whole surface painted onto the screen, as a repaint after a drag step.
+// The whole surface painted, as after a drag step: into a picture of the
+// window's size, as the window's own buffer receives it.
 void BM_RepaintDesk200Items(benchmark::State& state) {
     StartStore();
     Desk desk;
+    wxBitmap buffer(desk.Back()->GetClientSize());
     for (auto _ : state) {
-        desk.Back()->Refresh(false);
-        desk.Back()->Update();
+        wxMemoryDC dc(buffer);
+        desk.Back()->paint(dc);
     }
 }
 

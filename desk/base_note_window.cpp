@@ -6,25 +6,40 @@
 #include "app/app_store.h"
 #include "desk/main_back.h"
 #include "mainwin/i_top_window.h"
+#include "text/note_text.h"
 #include "text/note_view.h"
 #include "text/text_panel.h"
 
 BaseNoteWindow::BaseNoteWindow(iTopWindow* top, MainBack* surface, double u, double v)
     : WeeWin(surface, u, v),
       m_top(top),
-      m_editor(new note_view(surface, wxID_ANY, wxPoint(0, 0), wxSize(kTextWidth, kTextHeight),
-                             top ? top->GetUndoStack() : nullptr)),
       m_face(g_store ? wxString::FromUTF8(g_store->GetPref("notes_font")) : wxString("Sans")),
       m_text_picture(kTextWidth, kTextHeight) {
-    m_editor->Hide();
-    set_target(m_editor);
-    m_editor->set_font_face(m_face);
     WeeWin::UpdatePosition();
-    PlaceEditor();
 }
 
 BaseNoteWindow::~BaseNoteWindow() {
-    m_editor->Destroy();
+    if (m_editor) {
+        m_editor->Destroy();
+    }
+}
+
+note_view* BaseNoteWindow::Editor() {
+    if (!m_editor) {
+        m_editor =
+            new note_view(m_surface, wxID_ANY, wxPoint(0, 0), wxSize(kTextWidth, kTextHeight),
+                          m_top ? m_top->GetUndoStack() : nullptr);
+        m_editor->Hide();
+        m_editor->control()->SetBackgroundColour(m_background);
+        m_editor->set_font_face(m_face);
+        // The text moves in as it is: making the editor is no edit, and
+        // the window's undo stack stays as it was.
+        m_editor->control()->set_text(m_text);
+        m_editor->layout();
+        set_target(m_editor);
+        PlaceEditor();
+    }
+    return m_editor;
 }
 
 FloatWindow* BaseNoteWindow::MakeFloat(wxWindow* owner, int x, int y) {
@@ -32,7 +47,7 @@ FloatWindow* BaseNoteWindow::MakeFloat(wxWindow* owner, int x, int y) {
 }
 
 void BaseNoteWindow::PlaceEditor() {
-    m_editor->set_geometry(m_x + kTextLeft, m_y + kTextTop, kTextWidth, kTextHeight);
+    Editor()->set_geometry(m_x + kTextLeft, m_y + kTextTop, kTextWidth, kTextHeight);
 }
 
 void BaseNoteWindow::UpdatePosition() {
@@ -62,35 +77,49 @@ void BaseNoteWindow::set_focused(bool focused) {
 void BaseNoteWindow::EndEditing() {
     RenderText();
     m_editing = false;
-    if (m_editor->IsShown()) {
+    if (m_editor && m_editor->IsShown()) {
         m_editor->Hide();
     }
 }
 
 void BaseNoteWindow::RenderText() {
     wxMemoryDC dc(m_text_picture);
-    m_editor->paint_to(dc, 0, 0);
+    if (m_editor) {
+        m_editor->paint_to(dc, 0, 0);
+    } else {
+        DrawNoteText(dc, FitNoteFont(m_face, m_text, kTextWidth, kTextHeight), m_background, m_text,
+                     kTextWidth);
+    }
 }
 
 void BaseNoteWindow::set_font_face(const wxString& face) {
     m_face = face;
-    m_editor->set_font_face(face);
-    m_editor->layout();
+    if (m_editor) {
+        m_editor->set_font_face(face);
+        m_editor->layout();
+    }
     RenderText();
 }
 
 void BaseNoteWindow::set_text(const wxString& text) {
-    m_editor->set_text(text);
-    m_editor->layout();
+    if (m_editor) {
+        m_editor->set_text(text);
+        m_editor->layout();
+    } else {
+        m_text = text;
+    }
     RenderText();
 }
 
 void BaseNoteWindow::set_background(unsigned char red, unsigned char green, unsigned char blue) {
-    m_editor->control()->SetBackgroundColour(wxColour(red, green, blue));
-    m_editor->control()->Refresh();
+    m_background = wxColour(red, green, blue);
+    if (m_editor) {
+        m_editor->control()->SetBackgroundColour(m_background);
+        m_editor->control()->Refresh();
+    }
     RenderText();
 }
 
 wxString BaseNoteWindow::Text() const {
-    return m_editor->control()->GetValue();
+    return m_editor ? m_editor->control()->GetValue() : m_text;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <wx/bitmap.h>
+#include <wx/colour.h>
+#include <wx/string.h>
 
 #include "desk/wee_win.h"
 
@@ -37,7 +39,9 @@ class BaseNoteWindow : public WeeWin {
     wxSize HitSize() const override { return wxSize(139, 140); }
 
     bool Editing() const { return m_editing; }
-    note_view* Editor() const { return m_editor; }
+    // The note's editor, made the first time the note is edited (or asked
+    // for it): a desk of many notes opens without a text control for each.
+    note_view* Editor();
     const wxString& FontFace() const { return m_face; }
     const wxBitmap& TextPicture() const { return m_text_picture; }
 
@@ -53,7 +57,10 @@ class BaseNoteWindow : public WeeWin {
     void PlaceEditor();
 
     iTopWindow* m_top;
-    note_view* m_editor;  // a child of the surface, destroyed with the note
+    note_view* m_editor = nullptr;  // a child of the surface, destroyed with the note
+    // The text, its background and face while the note has no editor.
+    wxString m_text;
+    wxColour m_background = *wxWHITE;
     wxString m_face;
     wxBitmap m_text_picture;
     bool m_editing = false;

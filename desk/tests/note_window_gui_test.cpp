@@ -2,6 +2,10 @@
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
 
+#include <cstring>
+#include <memory>
+
+#include "desk/desk_undo.h"
 #include "desk/main_back.h"
 #include "desk/note_window.h"
 #include "desk/tests/desk_test.h"
@@ -158,6 +162,31 @@ TEST_F(NoteWindowTest, ScreenshotOfADeskWithNotes) {
         EXPECT_NEAR(shown.Red(), paper.Red(), 40) << note->Colour();
         EXPECT_NEAR(shown.Blue(), paper.Blue(), 40) << note->Colour();
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NoteWindowTest, ANoteGetsItsEditorWhenFirstEditedAndLooksTheSame) {
+    const wxString text = "Find the harbour master's log\nand the tide tables for June";
+    NoteWindow* note = back->AddNoteAt(-1.2, 0, "pink");
+    note->set_text(text);
+    EXPECT_EQ(note->Text(), text);
+    const wxImage drawn = note->TextPicture().ConvertToImage();
+
+    top.undo.push(std::make_unique<undo_change_note_colour>(note, "yellow", "pink"));
+    back->SetTextTarget(note);  // the writer clicks it
+    ASSERT_TRUE(note->Editing());
+    EXPECT_EQ(note->Editor()->control()->GetValue(), text);
+    EXPECT_FALSE(top.undo.empty()) << "making the editor is no edit";
+
+    note->EndEditing();
+    const wxImage edited = note->TextPicture().ConvertToImage();
+    ASSERT_EQ(drawn.GetSize(), edited.GetSize());
+    EXPECT_EQ(0, memcmp(drawn.GetData(), edited.GetData(),
+                        static_cast<size_t>(drawn.GetWidth() * drawn.GetHeight() * 3)))
+        << "the drawn text changed once the note had an editor";
 }
 
 }  // namespace
