@@ -51,7 +51,6 @@ MainBack::MainBack(iTopWindow* top, wxWindow* parent, wxWindowID id, const wxPoi
       m_right_drop(PictureBox::SharedTexture("right_drop.png")),
       m_midpage(PictureBox::SharedTexture("midpage.png")),
       m_desk_picture(PictureBox::SharedTexture(DeskPictureName(0).ToStdString())),
-      m_buffer(500, 500),
       m_scale(g_store ? g_store->GetDoublePref("scale") : 1.0),
       m_hide_timer(std::make_unique<Timer>(this, kHideTimerId)),
       m_pick_timer(std::make_unique<Timer>(this, kPickTimerId)) {
@@ -204,13 +203,9 @@ void MainBack::PlaceView(base_text_view* view, int x, int y, int width, int heig
 
 void MainBack::LayoutDesk() {
     wxSize client = GetClientSize();
-    if (client.GetWidth() > 0 && client.GetHeight() > 0 && m_buffer.GetSize() != client) {
-        m_buffer = wxBitmap(client);
-    }
     for (auto& item : Current()) {
         item->UpdatePosition();
     }
-    m_client = client;
     int width = client.GetWidth();
     int height = client.GetHeight();
     int left = 0;

@@ -185,7 +185,6 @@ class MainBack : public BackWindow, public ITimerUser {
     wxBitmap m_right_drop;
     wxBitmap m_midpage;
     wxBitmap m_desk_picture;
-    wxBitmap m_buffer;
     wxPoint m_arrow{0, 0};
     bool m_arrow_shown = false;
 
@@ -211,7 +210,6 @@ class MainBack : public BackWindow, public ITimerUser {
     static constexpr int kHideSteps = 10;
     int m_hide_step = 0;
     std::unique_ptr<Timer> m_hide_timer;
-    wxSize m_client{100, 100};
     std::unique_ptr<ItemMenu> m_note_menu;
     std::unique_ptr<ItemMenu> m_photo_menu;
     const Mood* m_mood = nullptr;  // the store's; none given here yet

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "app/app_store.h"
-#include "app/picture_decode.h"
 #include "desk/main_back.h"
 #include "desk/poloroid.h"
 #include "mainwin/export_commands.h"
@@ -17,6 +16,7 @@
 #include "mainwin/projects_view.h"
 #include "platform/diagnostic_log.h"
 #include "platform/file_system.h"
+#include "platform/screen_picture.h"
 #include "projects/project_info.h"
 #include "text/page_view.h"
 #include "text/paper_info.h"
@@ -35,10 +35,11 @@ const int kAutosaveMilliseconds = 300000;
 
 // The program's icon at every size it comes in, for the window manager to
 // choose from. Decoded on a worker thread while the window is built.
-std::vector<wxImage> DecodeProgramIcons(const std::string& folder) {
-    std::vector<wxImage> icons;
+std::vector<platform::ScreenPicture> DecodeProgramIcons(const std::string& folder) {
+    std::vector<platform::ScreenPicture> icons;
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
-        wxImage icon = DecodePicture(folder + "penwick-" + std::to_string(size) + ".png");
+        auto icon =
+            platform::ScreenPicture::Decode(folder + "penwick-" + std::to_string(size) + ".png");
         if (icon.IsOk()) {
             icons.push_back(std::move(icon));
         }
@@ -115,9 +116,9 @@ void MainWindow::CommonInit() {
     }
     Relayout();
     wxIconBundle bundle;
-    for (const wxImage& picture : icons.get()) {
+    for (platform::ScreenPicture& picture : icons.get()) {
         wxIcon icon;
-        icon.CopyFromBitmap(wxBitmap(picture));
+        icon.CopyFromBitmap(picture.TakeBitmap());
         bundle.AddIcon(icon);
     }
     SetIcons(bundle);
