@@ -1,7 +1,6 @@
 #include "desk/desks_view.h"
 
 #include <wx/dcclient.h>
-#include <wx/dcgraph.h>
 #include <wx/dcmemory.h>
 #include <wx/statline.h>
 
@@ -24,7 +23,7 @@ DesksView::DesksView(wxWindow* main_window, MainBack* surface, const wxPoint& po
                                     rule_size, wxLI_HORIZONTAL, "staticLine");
     m_close_button = new ImageButton(this, this, "close", kCloseButton, wxID_ANY,
                                      wxPoint(m_layout.close_x, m_layout.close_y));
-    for (int desk = 0; desk < 4; ++desk) {
+    for (int desk = 0; desk < kDeskCount; ++desk) {
         m_pictures[desk] = MakeDeskPicture(desk);
     }
     m_lower_line = new wxStaticLine(this, wxID_ANY, wxPoint(m_layout.rule_x, m_layout.lower_rule_y),
@@ -51,8 +50,9 @@ PictureBox* DesksView::MakeDeskPicture(int desk) {
     const int shown_desk = m_surface->CurrentDesk();
     wxBitmap picture(place.width, place.height);
     {
-        wxMemoryDC memory(picture);
-        wxGCDC dc(memory);
+        // Drawn through cairo, anti-aliased, with the pictures' converted
+        // surfaces kept from the desk's own paints.
+        wxMemoryDC dc(picture);
         // The surface paints desk d as it would show it, scaled down.
         m_surface->SetDesk(desk);
         dc.SetUserScale(s, s);
@@ -86,7 +86,7 @@ PictureBox* DesksView::MakeDeskPicture(int desk) {
 }
 
 void DesksView::Highlight(int desk) {
-    if (desk < 0 || desk >= 4) {
+    if (desk < 0 || desk >= kDeskCount) {
         return;
     }
     for (PictureBox* picture : m_pictures) {
@@ -97,7 +97,7 @@ void DesksView::Highlight(int desk) {
 }
 
 void DesksView::Clicked(int click_id) {
-    if (click_id < 0 || click_id >= 4) {
+    if (click_id < 0 || click_id >= kDeskCount) {
         return;
     }
     Highlight(click_id);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "desk/desks_view_layout.h"
+#include "desk/notes_file.h"
 #include "widgets/callback_interfaces.h"
 #include "widgets/cover_dialog.h"
 
@@ -57,7 +58,7 @@ class DesksView : public CoverDialog, public IClick, public IButtonUser, public 
 
     MainBack* m_surface;
     DesksViewLayout m_layout;
-    std::array<PictureBox*, 4> m_pictures{};
+    std::array<PictureBox*, kDeskCount> m_pictures{};
     ImageButton* m_done_button = nullptr;
     ImageButton* m_close_button = nullptr;
     wxStaticLine* m_upper_line = nullptr;
