@@ -6,6 +6,7 @@
 #include "app/app_store.h"
 #include "desk/main_back.h"
 #include "mainwin/i_top_window.h"
+#include "platform/native_text_view.h"
 #include "text/note_text.h"
 #include "text/note_view.h"
 #include "text/text_panel.h"
@@ -30,7 +31,7 @@ note_view* BaseNoteWindow::Editor() {
             new note_view(m_surface, wxID_ANY, wxPoint(0, 0), wxSize(kTextWidth, kTextHeight),
                           m_top ? m_top->GetUndoStack() : nullptr);
         m_editor->Hide();
-        m_editor->control()->SetBackgroundColour(m_background);
+        platform::SetTextBackground(m_editor->control(), m_background);
         m_editor->set_font_face(m_face);
         // The text moves in as it is: making the editor is no edit, and
         // the window's undo stack stays as it was.
@@ -38,6 +39,13 @@ note_view* BaseNoteWindow::Editor() {
         m_editor->layout();
         set_target(m_editor);
         PlaceEditor();
+        // A right-click on the text opens the note's menu, as anywhere else
+        // on the note, instead of the text control's own.
+        m_editor->control()->Bind(wxEVT_RIGHT_DOWN, [this](wxMouseEvent& event) {
+            wxWindow* control = m_editor->control();
+            m_surface->OpenItemMenu(
+                this, m_surface->ScreenToClient(control->ClientToScreen(event.GetPosition())));
+        });
     }
     return m_editor;
 }
@@ -114,8 +122,7 @@ void BaseNoteWindow::set_text(const wxString& text) {
 void BaseNoteWindow::set_background(unsigned char red, unsigned char green, unsigned char blue) {
     m_background = wxColour(red, green, blue);
     if (m_editor) {
-        m_editor->control()->SetBackgroundColour(m_background);
-        m_editor->control()->Refresh();
+        platform::SetTextBackground(m_editor->control(), m_background);
     }
     RenderText();
 }

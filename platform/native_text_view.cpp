@@ -5,6 +5,8 @@
 #include <wx/fontutil.h>
 #include <wx/textctrl.h>
 
+#include <vector>
+
 namespace platform {
 
 namespace {
@@ -76,6 +78,38 @@ void ApplyTextFont(wxTextCtrl* control, const wxFont& font) {
         font.GetPointSize(), font.GetStyle() == wxFONTSTYLE_NORMAL ? "normal" : "italic",
         font.GetNumericWeight());
     gtk_css_provider_load_from_data(css, rule.utf8_str(), -1, nullptr);
+}
+
+void SetTextBackground(wxTextCtrl* control, const wxColour& colour) {
+    control->SetBackgroundColour(colour);
+    // Only the area: new text carries no background of its own.
+    wxTextAttr style = control->GetDefaultStyle();
+    style.SetFlags(style.GetFlags() & ~wxTEXT_ATTR_BACKGROUND_COLOUR);
+    control->SetDefaultStyle(style.GetFlags() == 0 ? wxTextAttr() : style);
+    GtkWidget* widget = static_cast<GtkWidget*>(control->GetHandle());
+    GtkWidget* text_view = GTK_IS_BIN(widget) ? gtk_bin_get_child(GTK_BIN(widget)) : widget;
+    if (GTK_IS_TEXT_VIEW(text_view)) {
+        // Text typed before keeps a background tag; those tags go.
+        GtkTextBuffer* buffer = gtk_text_view_get_buffer(GTK_TEXT_VIEW(text_view));
+        std::vector<GtkTextTag*> backgrounds;
+        gtk_text_tag_table_foreach(
+            gtk_text_buffer_get_tag_table(buffer),
+            [](GtkTextTag* tag, gpointer found) {
+                gboolean set = FALSE;
+                g_object_get(tag, "background-set", &set, nullptr);
+                if (set) {
+                    static_cast<std::vector<GtkTextTag*>*>(found)->push_back(tag);
+                }
+            },
+            &backgrounds);
+        GtkTextIter start;
+        GtkTextIter end;
+        gtk_text_buffer_get_bounds(buffer, &start, &end);
+        for (GtkTextTag* tag : backgrounds) {
+            gtk_text_buffer_remove_tag(buffer, tag, &start, &end);
+        }
+    }
+    control->Refresh();
 }
 
 void MakeTextBackgroundTransparent(wxTextCtrl* control) {

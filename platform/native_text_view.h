@@ -27,6 +27,12 @@ void WatchTextScroll(wxTextCtrl* control, std::function<void()> on_scroll,
 // caret's run of edits and must not happen while the text is changing).
 void ApplyTextFont(wxTextCtrl* control, const wxFont& font);
 
+// Gives the text area a background colour. The toolkit would also make it the
+// background of the text typed from then on, so that text kept the old colour
+// in a band behind it when the colour changed again: the colour goes to the
+// area only, and text already there loses any band of its own.
+void SetTextBackground(wxTextCtrl* control, const wxColour& colour);
+
 // Lets whatever the control's parent paints show through behind the text
 // (the toolkit's transparent colour paints the text area black on GTK).
 void MakeTextBackgroundTransparent(wxTextCtrl* control);

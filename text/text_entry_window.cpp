@@ -1,12 +1,12 @@
 #include "text/text_entry_window.h"
 
+#include "platform/native_text_view.h"
 #include "text/base_text_view.h"
 #include "text/text_panel.h"
 
 void TextEntryWindow::set_background(unsigned char red, unsigned char green, unsigned char blue) {
     if (m_target) {
-        m_target->control()->SetBackgroundColour(wxColour(red, green, blue));
-        m_target->control()->Refresh();
+        platform::SetTextBackground(m_target->control(), wxColour(red, green, blue));
     }
 }
 

@@ -9,6 +9,9 @@
 #include "desk/note_window.h"
 #include "desk/poloroid.h"
 #include "desk/tests/desk_test.h"
+#include "tests/support/gui_test_support.h"
+#include "text/note_view.h"
+#include "text/text_panel.h"
 #include "text/undo_stack.h"
 
 namespace {
@@ -184,6 +187,20 @@ TEST_F(ItemMenusTest, CommandsNeedAFocusedItem) {
     EXPECT_EQ(note->Scratch(), 0);
     EXPECT_EQ(back->DeskOf(note), 0);
     EXPECT_TRUE(top.undo.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ItemMenusTest, RightClickInTheTextOfANoteBeingEditedOpensTheNoteMenu) {
+    NoteWindow* note = back->AddNoteAt(-1.3, 0, "yellow");
+    back->SetTextTarget(note);
+    ASSERT_TRUE(note->Editing());
+    back->choice = 4;  // "Purple"
+    penwick::test::SendMouse(note->Editor()->control(), wxEVT_RIGHT_DOWN, 20, 20);
+    EXPECT_EQ(back->menus_opened, std::vector<std::string>{"Yellow"});
+    EXPECT_EQ(note->Colour(), "purple");
 }
 
 }  // namespace

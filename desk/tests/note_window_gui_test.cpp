@@ -190,3 +190,26 @@ TEST_F(NoteWindowTest, ANoteGetsItsEditorWhenFirstEditedAndLooksTheSame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(NoteWindowTest, TextTypedBeforeAColourChangeTakesTheNewColour) {
+    NoteWindow* note = back->AddNoteAt(-1.2, 0, "blue");
+    back->SetTextTarget(note);
+    wxTextCtrl* control = note->Editor()->control();
+    control->WriteText("typed on blue");  // as typing inserts it
+    note->SetColour("green");
+    control->WriteText(", then on green");
+
+    const wxColour green = g_store->StickyColour("green");
+    EXPECT_EQ(control->GetBackgroundColour(), green);
+    for (long at : {2L, 20L}) {
+        SCOPED_TRACE(at);
+        wxTextAttr style;
+        ASSERT_TRUE(control->GetStyle(at, style));
+        EXPECT_TRUE(!style.HasBackgroundColour() || style.GetBackgroundColour() == green)
+            << style.GetBackgroundColour().GetAsString().utf8_string();
+    }
+}
+
+}  // namespace
