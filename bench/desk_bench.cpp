@@ -3,8 +3,6 @@
 // repaint under 16 ms and a save under 20 ms, so that neither ever stutters
 // typing.
 #include <benchmark/benchmark.h>
-#include <gtk/gtk.h>
-#include <wx/app.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/image.h>
@@ -18,6 +16,7 @@
 #include "desk/note_window.h"
 #include "desk/notes_file.h"
 #include "desk/poloroid.h"
+#include "gui_events.h"
 #include "mainwin/i_top_window.h"
 #include "platform/file_system.h"
 #include "scratch_home.h"
@@ -26,13 +25,6 @@
 namespace {
 
 constexpr int kItems = 200;
-
-void DrainEvents() {
-    while (gtk_events_pending()) {
-        gtk_main_iteration_do(FALSE);
-    }
-    wxTheApp->ProcessPendingEvents();
-}
 
 // The main window as the desk needs it: an undo stack and a project folder.
 class BenchTop : public iTopWindow {
@@ -103,8 +95,7 @@ class Desk {
     }
     ~Desk() {
         m_frame->Destroy();
-        DrainEvents();
-        wxTheApp->ProcessIdle();
+        DrainEvents();  // deletes the closed frame
     }
 
     MainBack* Back() const { return m_back; }

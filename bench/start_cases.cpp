@@ -1,0 +1,40 @@
+#include "start_cases.h"
+
+#include <wx/frame.h>
+#include <wx/textctrl.h>
+
+#include "app/app_store.h"
+#include "app/start_up.h"
+#include "gui_events.h"
+#include "mainwin/main_window.h"
+#include "platform/font_aliases.h"
+
+wxFrame* ShowBareFrame() {
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "bare", wxPoint(50, 100), wxSize(500, 600));
+    new wxTextCtrl(frame, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE);
+    frame->Show();
+    DrainEvents();
+    return frame;
+}
+
+PenwickStart::PenwickStart() = default;
+PenwickStart::~PenwickStart() = default;
+
+void PenwickStart::Open() {
+    // The program loads them once, before its first window.
+    static const bool aliases_loaded = platform::LoadFontAliases();
+    (void)aliases_loaded;
+    m_start_up = std::make_unique<StartUp>(std::vector<std::string>{});
+    m_start_up->PrepareStore();
+    m_window = m_start_up->ShowMainWindow();
+    DrainEvents();
+}
+
+void PenwickStart::Close() {
+    m_window->Close(true);
+    DrainEvents();
+    m_start_up->SaveAfterLoop();
+    m_start_up.reset();
+    delete g_store;
+    g_store = nullptr;
+}
