@@ -129,7 +129,7 @@ const wxBitmap* AppStore::ScratchPicture(int n) const {
     return (n >= 1 && n <= 7) ? &m_scratch[n - 1].Get() : nullptr;
 }
 
-const wxBitmap* AppStore::MoodPicture() {
+const platform::TilePicture* AppStore::MoodPicture() {
     // Nothing to fall back from before the preferences named a mood.
     if (!m_mood_picture.Path().empty() && !m_mood_picture.Get().IsOk()) {
         FallBackToFirstMood();

@@ -59,7 +59,7 @@ class AppStore : public Preferences {
     // The current mood's background picture; null when there is none. A
     // mood whose picture is missing or broken gives way to the first
     // built-in mood.
-    const wxBitmap* MoodPicture();
+    const platform::TilePicture* MoodPicture();
     const wxBitmap& RightArrowPicture() const { return m_right_arrow.Get(); }
     const wxBitmap& EmptyBoxPicture() const { return m_empty_box.Get(); }
     const wxBitmap& TickedBoxPicture() const { return m_ticked_box.Get(); }

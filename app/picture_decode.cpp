@@ -18,18 +18,16 @@ void PictureDecode::Start(const std::string& path) {
         m_decoding.wait();  // the worker must not outlive what it decodes for
     }
     m_path = path;
-    m_bitmap = wxBitmap();
-    m_decoding = std::async(std::launch::async, platform::ScreenPicture::Decode, path);
+    m_picture = platform::TilePicture();
+    m_decoding = std::async(std::launch::async, platform::TilePicture::Decode, path);
 }
 
-const wxBitmap& PictureDecode::Get() {
+const platform::TilePicture& PictureDecode::Get() {
     if (m_decoding.valid()) {
-        platform::ScreenPicture pixels = m_decoding.get();
-        if (pixels.IsOk()) {
-            m_bitmap = pixels.TakeBitmap();
-        } else if (wxImage image = DecodePicture(m_path); image.IsOk()) {
-            m_bitmap = wxBitmap(image);
+        m_picture = m_decoding.get();
+        if (!m_picture.IsOk()) {
+            m_picture = platform::TilePicture::FromImage(DecodePicture(m_path));
         }
     }
-    return m_bitmap;
+    return m_picture;
 }

@@ -1,22 +1,20 @@
 #pragma once
 
-#include <wx/bitmap.h>
 #include <wx/image.h>
 
 #include <future>
 #include <string>
 
-#include "platform/screen_picture.h"
+#include "platform/tile_picture.h"
 
 // Decodes a picture file; an invalid image when it is missing or does not
 // decode (without telling the writer). Safe on any thread.
 wxImage DecodePicture(const std::string& path);
 
 // A picture file decoded on a worker thread, so that a large picture (the
-// mood behind the desk) is read while the window is being built. The
-// decoded pixels become a bitmap on the first Get(), on the thread that
-// draws; a file the toolkit's loaders cannot read is decoded there
-// instead.
+// mood behind the desk) is read and made ready to draw while the window is
+// being built. A file the toolkit's loaders cannot read is decoded on the
+// first Get() instead.
 class PictureDecode {
   public:
     PictureDecode() = default;
@@ -26,12 +24,12 @@ class PictureDecode {
     // Starts decoding `path`, dropping what was there before.
     void Start(const std::string& path);
     const std::string& Path() const { return m_path; }
-    // Waits for the decoding; an invalid bitmap when the file is missing or
+    // Waits for the decoding; an invalid picture when the file is missing or
     // does not decode.
-    const wxBitmap& Get();
+    const platform::TilePicture& Get();
 
   private:
     std::string m_path;
-    std::future<platform::ScreenPicture> m_decoding;
-    wxBitmap m_bitmap;
+    std::future<platform::TilePicture> m_decoding;
+    platform::TilePicture m_picture;
 };

@@ -747,13 +747,8 @@ void MainBack::OnPaint(wxPaintEvent&) {
 void MainBack::paint(wxDC& dc) {
     wxSize client = GetClientSize();
     if (m_desk_drawn) {
-        const wxBitmap* mood = g_store ? g_store->MoodPicture() : nullptr;
-        if (mood && mood->IsOk() && mood->GetWidth() > 0 && mood->GetHeight() > 0) {
-            for (int y = 0; y < client.GetHeight(); y += mood->GetHeight()) {
-                for (int x = 0; x < client.GetWidth(); x += mood->GetWidth()) {
-                    dc.DrawBitmap(*mood, x, y);
-                }
-            }
+        if (const platform::TilePicture* mood = g_store ? g_store->MoodPicture() : nullptr) {
+            mood->Fill(dc, wxRect(client));
         } else {
             dc.SetBackground(wxBrush(GetBackgroundColour()));
             dc.Clear();

@@ -191,8 +191,8 @@ void ImageButton::OnPaint(wxPaintEvent&) {
     dc.SetBackground(wxBrush(GetBackgroundColour()));
     dc.Clear();
     if (m_paint_background && g_store) {
-        if (const wxBitmap* mood = g_store->MoodPicture()) {
-            dc.DrawBitmap(*mood, 0, 0, false);
+        if (const platform::TilePicture* mood = g_store->MoodPicture()) {
+            mood->Fill(dc, wxRect(GetClientSize()));
         }
     }
     const wxBitmap* picture = &m_normal;

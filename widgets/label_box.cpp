@@ -57,8 +57,8 @@ void LabelBox::Render() {
     wxBitmap picture(size.x, size.y, 24);
     {
         wxMemoryDC dc(picture);
-        const wxBitmap* mood = g_store ? g_store->MoodPicture() : nullptr;
-        if (!m_desk_background || !mood || !mood->IsOk()) {
+        const platform::TilePicture* mood = g_store ? g_store->MoodPicture() : nullptr;
+        if (!m_desk_background || !mood) {
             // Without a mood picture the desk background falls back to the
             // plain colour rather than leaving the pixels undefined.
             dc.SetBackground(wxBrush(m_background_colour));
@@ -66,11 +66,7 @@ void LabelBox::Render() {
         } else {
             // The desk's picture, veiled in translucent white so that the
             // text stands out from it.
-            for (int y = 0; y < size.y; y += mood->GetHeight()) {
-                for (int x = 0; x < size.x; x += mood->GetWidth()) {
-                    dc.DrawBitmap(*mood, x, y, false);
-                }
-            }
+            mood->Fill(dc, wxRect(size));
             dc.SetPen(wxPen(wxColour(255, 255, 255, 100), 1));
             dc.SetBrush(wxBrush(wxColour(255, 255, 255, 100)));
             dc.DrawRectangle(0, 0, size.x, size.y);

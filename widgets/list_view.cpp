@@ -94,13 +94,8 @@ void ListView::Render() {
     dc.SetPen(wxPen(wxColour(236, 243, 254)));
     dc.SetBrush(wxBrush(wxColour(236, 243, 254)));
     dc.DrawRectangle(0, 0, m_picture->GetWidth(), m_picture->GetHeight());
-    const wxBitmap* mood = g_store ? g_store->MoodPicture() : nullptr;
-    if (mood && mood->IsOk()) {
-        for (int ty = 0; ty < h; ty += mood->GetHeight()) {
-            for (int tx = 0; tx < w; tx += mood->GetWidth()) {
-                dc.DrawBitmap(*mood, tx, ty, false);
-            }
-        }
+    if (const platform::TilePicture* mood = g_store ? g_store->MoodPicture() : nullptr) {
+        mood->Fill(dc, wxRect(0, 0, w, h));
         dc.SetPen(wxPen(wxColour(255, 255, 255, 100)));
         dc.SetBrush(wxBrush(wxColour(255, 255, 255, 100)));
         dc.DrawRectangle(0, 0, w, h);

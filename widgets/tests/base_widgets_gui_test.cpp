@@ -392,12 +392,12 @@ TEST_F(BaseWidgetsTest, TheButtonShowsThePictureOfItsState) {
 }
 
 TEST_F(BaseWidgetsTest, PaintBackgroundPutsTheMoodPictureBehindTheButton) {
-    const wxBitmap* mood = g_store->MoodPicture();
+    const platform::TilePicture* mood = g_store->MoodPicture();
     ASSERT_NE(mood, nullptr);
     auto* button = new ImageButton(m_frame, &m_user, "no_such_button", 1, wxID_ANY, wxPoint(0, 0));
     button->SetSize(40, 40);
     button->SetPaintBackground(true);
-    EXPECT_TRUE(Shows(CaptureWindow(button), mood->ConvertToImage(), 40, 40));
+    EXPECT_TRUE(Shows(CaptureWindow(button), mood->ToImage(), 40, 40));
 }
 
 // ---------------------------------------------------------------------------
@@ -580,9 +580,9 @@ TEST_F(BaseWidgetsTest, ALabelFitsItsFontToTheBoxHeight) {
 }
 
 TEST_F(BaseWidgetsTest, ALabelIsDrawnOverItsColourOrOverTheVeiledMood) {
-    const wxBitmap* mood = g_store->MoodPicture();
+    const platform::TilePicture* mood = g_store->MoodPicture();
     ASSERT_NE(mood, nullptr);
-    const wxImage mood_image = mood->ConvertToImage();
+    const wxImage mood_image = mood->ToImage();
     auto* label = new LabelBox(m_frame, "Verdana", true);
     label->SetText("Middle");
     label->SetLabelBackgroundColour(wxColour(10, 120, 200));

@@ -97,8 +97,8 @@ class DialogsTest : public testing::Test {
         g_store->SetPref("show_projects_dialog", "1");
         m_frame = new HostFrame;
         // Something to cover: the desk's mood picture over the client area.
-        const wxBitmap* mood = g_store->MoodPicture();
-        new PictureBox(mood ? *mood : wxNullBitmap, m_frame, wxID_ANY, wxPoint(0, 0),
+        const platform::TilePicture* mood = g_store->MoodPicture();
+        new PictureBox(mood ? wxBitmap(mood->ToImage()) : wxNullBitmap, m_frame, wxID_ANY, wxPoint(0, 0),
                        wxSize(800, 600));
         m_frame->Show();
         Yield();

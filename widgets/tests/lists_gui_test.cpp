@@ -330,7 +330,7 @@ TEST_F(ListsTest, ShortListPictureKeepsFiveRowsAndShowsTheVeiledMoodBelow) {
     // With a mood the area below the last row shows it through the veil.
     g_store->MakeMoodCurrent(*g_store->BuiltInMoods().at("card.jpg"));
     ASSERT_NE(g_store->MoodPicture(), nullptr);
-    wxImage mood = g_store->MoodPicture()->ConvertToImage();
+    wxImage mood = g_store->MoodPicture()->ToImage();
     ListView* list = MakeList(wxSize(200, 200));
     wxImage shot = CaptureWindow(list);
     for (wxPoint p : {wxPoint(30, 150), wxPoint(120, 190), wxPoint(190, 110)}) {
