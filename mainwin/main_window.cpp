@@ -37,7 +37,7 @@ const int kAutosaveMilliseconds = 300000;
 // choose from. Decoded on a worker thread while the window is built.
 std::vector<platform::ScreenPicture> DecodeProgramIcons(const std::string& folder) {
     std::vector<platform::ScreenPicture> icons;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    for (int size : {16, 24, 32, 48, 64, 128}) {
         auto icon =
             platform::ScreenPicture::Decode(folder + "penwick-" + std::to_string(size) + ".png");
         if (icon.IsOk()) {
