@@ -5,6 +5,7 @@
 #include <wx/fontutil.h>
 #include <wx/textctrl.h>
 
+#include <cstring>
 #include <vector>
 
 namespace platform {
@@ -77,7 +78,15 @@ void ApplyTextFont(wxTextCtrl* control, const wxFont& font) {
         "textview { font-family: \"%s\"; font-size: %dpt; font-style: %s; font-weight: %d; }", face,
         font.GetPointSize(), font.GetStyle() == wxFONTSTYLE_NORMAL ? "normal" : "italic",
         font.GetNumericWeight());
-    gtk_css_provider_load_from_data(css, rule.utf8_str(), -1, nullptr);
+    // Loading a rule restyles the control and lays its whole text out
+    // again, so the same font is not loaded twice.
+    const wxScopedCharBuffer utf8 = rule.utf8_str();
+    const char* loaded = static_cast<const char*>(g_object_get_data(G_OBJECT(css), "penwick-rule"));
+    if (loaded && strcmp(loaded, utf8.data()) == 0) {
+        return;
+    }
+    g_object_set_data_full(G_OBJECT(css), "penwick-rule", g_strdup(utf8.data()), g_free);
+    gtk_css_provider_load_from_data(css, utf8.data(), -1, nullptr);
 }
 
 void SetTextBackground(wxTextCtrl* control, const wxColour& colour) {

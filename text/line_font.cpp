@@ -3,6 +3,8 @@
 #include <wx/dcmemory.h>
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 namespace {
 
@@ -10,10 +12,6 @@ wxFont FontOfSize(const wxString& face, int points) {
     return wxFont(points, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false,
                   face);
 }
-
-}  // namespace
-
-namespace {
 
 LineFont Measure(wxDC& dc, const wxFont& font) {
     dc.SetFont(font);
@@ -27,15 +25,7 @@ LineFont Measure(wxDC& dc, const wxFont& font) {
     return measured;
 }
 
-}  // namespace
-
-LineFont MeasureLineFont(const wxFont& font) {
-    wxBitmap work(1, 1);
-    wxMemoryDC dc(work);
-    return Measure(dc, font);
-}
-
-LineFont FitFontToLineHeight(const wxString& face, int line_height) {
+LineFont Fit(const wxString& face, int line_height) {
     // The search is the smallest size from 6 whose "x" is taller than the
     // line (89 at most). Text height grows with the point size, so instead
     // of walking up from 6 the walk starts at the size the height at 6
@@ -62,4 +52,25 @@ LineFont FitFontToLineHeight(const wxString& face, int line_height) {
         kept = measure(++guess);
     }
     return kept;
+}
+
+}  // namespace
+
+LineFont FitFontToLineHeight(const wxString& face, int line_height) {
+    // Every layout of the pad asks again, mostly for a face and height it
+    // asked for before; the answer for them does not change while the
+    // program runs.
+    static std::map<std::pair<wxString, int>, LineFont> fitted;
+    auto key = std::make_pair(face, line_height);
+    auto found = fitted.find(key);
+    if (found == fitted.end()) {
+        found = fitted.emplace(key, Fit(face, line_height)).first;
+    }
+    return found->second;
+}
+
+LineFont MeasureLineFont(const wxFont& font) {
+    wxBitmap work(1, 1);
+    wxMemoryDC dc(work);
+    return Measure(dc, font);
 }
