@@ -6,7 +6,8 @@
 // Two ways of starting are timed:
 // - as the writer starts it: a new process for every start, timed from its
 //   launch (loading the libraries, starting the toolkit) to the drawn
-//   window. Both programs run from the same executable, startup_child.
+//   window: bare_frame_child (which links only the toolkit) and
+//   penwick_start_child, launched and drawn the same way.
 // - window building alone, repeated in this process: the toolkit is already
 //   started and warm, so this shows what each program's own windows cost.
 //   A third case, the bare frame carrying Penwick's menu bar, shows what the
@@ -18,91 +19,89 @@
 #include <wx/frame.h>
 #include <wx/textctrl.h>
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bare_frame.h"
 #include "gui_events.h"
 #include "mainwin/main_menus.h"
 #include "mainwin/menu_bar_builder.h"
+#include "penwick_start.h"
 #include "projects/mood.h"
 #include "scratch_home.h"
-#include "start_cases.h"
 #include "widgets/callback_interfaces.h"
 
 extern char** environ;
 
 namespace {
 
-// One start of startup_child: launched by the constructor, drawn when
-// WaitDrawn() returns true.
-class ChildStart {
-  public:
-    explicit ChildStart(const char* program) {
-        static const std::string child =
-            (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "startup_child")
-                .string();
-        int fds[2];
-        if (pipe2(fds, O_CLOEXEC) != 0) {
-            return;
-        }
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, fds[1], kReportFd);
-        std::string fd_text = std::to_string(kReportFd);
-        char* argv[] = {const_cast<char*>(child.c_str()), const_cast<char*>(program),
-                        fd_text.data(), nullptr};
-        if (posix_spawn(&m_pid, child.c_str(), &actions, nullptr, argv, environ) != 0) {
-            m_pid = -1;
-        }
-        posix_spawn_file_actions_destroy(&actions);
-        close(fds[1]);
-        m_read_fd = fds[0];
+// Launches the program `name`, built beside this benchmark, and returns the
+// milliseconds from its launch to its drawn window, or a negative number
+// when it never drew one. Returns once the program has ended.
+double TimeOneStart(const std::string& name) {
+    static const std::filesystem::path folder =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    std::string program = (folder / name).string();
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) {
+        return -1;
     }
+    const int report_fd = 3;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], report_fd);
+    std::string fd_text = std::to_string(report_fd);
+    char* argv[] = {program.data(), fd_text.data(), nullptr};
 
-    ~ChildStart() { WaitClosed(); }
+    const auto launched = std::chrono::steady_clock::now();
+    pid_t pid = -1;
+    const bool started = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    char drawn = 0;
+    const bool reported = started && read(fds[0], &drawn, 1) == 1;
+    const std::chrono::duration<double, std::milli> taken =
+        std::chrono::steady_clock::now() - launched;
 
-    // Waits until the program has closed its window and ended.
-    void WaitClosed() {
-        if (m_read_fd >= 0) {
-            close(m_read_fd);
-            m_read_fd = -1;
-        }
-        if (m_pid > 0) {
-            int status = 0;
-            waitpid(m_pid, &status, 0);
-            m_pid = -1;
-        }
+    close(fds[0]);
+    if (started) {
+        int status = 0;
+        waitpid(pid, &status, 0);
     }
+    return reported ? taken.count() : -1;
+}
 
-    bool WaitDrawn() {
-        char drawn = 0;
-        return m_pid > 0 && read(m_read_fd, &drawn, 1) == 1;
-    }
-
-  private:
-    static constexpr int kReportFd = 3;
-    pid_t m_pid = -1;
-    int m_read_fd = -1;
-};
-
-void BM_ProcessStart(benchmark::State& state, const char* program) {
+// Penwick and the bare frame started in turn, so that both meet the machine
+// in the same state (timings drift by a fifth between runs here). The time
+// is Penwick's; the counters give the bare frame's and the ratio of the
+// two.
+void BM_ProcessStarts(benchmark::State& state) {
     UseScratchHome("penwick-bench-process-home");  // the children inherit it
-    // One start before timing: Penwick's very first start makes the project
-    // (a writer's usual start reopens it), and both programs' files come
-    // into the disk cache.
-    ChildStart(program).WaitDrawn();
+    // One start of each before timing: Penwick's very first start makes the
+    // project (a writer's usual start reopens it), and both programs' files
+    // come into the disk cache.
+    TimeOneStart("bare_frame_child");
+    TimeOneStart("penwick_start_child");
+    double bare_total = 0;
+    double penwick_total = 0;
     for (auto _ : state) {
-        ChildStart child(program);
-        if (!child.WaitDrawn()) {
-            state.SkipWithError("the program did not draw its window");
+        const double bare = TimeOneStart("bare_frame_child");
+        const double penwick = TimeOneStart("penwick_start_child");
+        if (bare < 0 || penwick < 0) {
+            state.SkipWithError("a program did not draw its window");
             break;
         }
-        state.PauseTiming();
-        child.WaitClosed();
-        state.ResumeTiming();
+        bare_total += bare;
+        penwick_total += penwick;
+        state.SetIterationTime(penwick / 1000);
+    }
+    if (bare_total > 0) {
+        state.counters["bare_frame_ms"] = bare_total / static_cast<double>(state.iterations());
+        state.counters["penwick_over_bare"] = penwick_total / bare_total;
     }
 }
 
@@ -163,14 +162,7 @@ void BM_StartPenwick(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(BM_ProcessStart, bare_frame, "bare")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(10);
-BENCHMARK_CAPTURE(BM_ProcessStart, penwick, "penwick")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(10);
+BENCHMARK(BM_ProcessStarts)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 BENCHMARK(BM_StartBareFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_StartFrameWithMenuBar)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_StartPenwick)->Unit(benchmark::kMillisecond)->Iterations(10);

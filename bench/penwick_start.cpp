@@ -1,21 +1,10 @@
-#include "start_cases.h"
-
-#include <wx/frame.h>
-#include <wx/textctrl.h>
+#include "penwick_start.h"
 
 #include "app/app_store.h"
 #include "app/start_up.h"
 #include "gui_events.h"
 #include "mainwin/main_window.h"
 #include "platform/font_aliases.h"
-
-wxFrame* ShowBareFrame() {
-    auto* frame = new wxFrame(nullptr, wxID_ANY, "bare", wxPoint(50, 100), wxSize(500, 600));
-    new wxTextCtrl(frame, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE);
-    frame->Show();
-    DrainEvents();
-    return frame;
-}
 
 PenwickStart::PenwickStart() = default;
 PenwickStart::~PenwickStart() = default;
