@@ -3,10 +3,14 @@
 #include <wx/dcmemory.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <utility>
 
 namespace {
+
+constexpr int kSmallest = 6;
+constexpr int kLargest = 89;
 
 wxFont FontOfSize(const wxString& face, int points) {
     return wxFont(points, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false,
@@ -26,30 +30,36 @@ LineFont Measure(wxDC& dc, const wxFont& font) {
 }
 
 LineFont Fit(const wxString& face, int line_height) {
-    // The search is the smallest size from 6 whose "x" is taller than the
-    // line (89 at most). Text height grows with the point size, so instead
-    // of walking up from 6 the walk starts at the size the height at 6
-    // predicts and steps to the answer from there: a few fonts instead of
-    // dozens, the same result.
+    // The answer is the smallest size from 6 whose "x" is taller than the
+    // line (89 at most). Text height grows with the point size, so the
+    // search starts near the answer and steps to it: every size measured
+    // loads a font, which is what makes a fit slow.
     wxBitmap work(1, 1);
     wxMemoryDC dc(work);
     auto measure = [&](int points) { return Measure(dc, FontOfSize(face, points)); };
-    LineFont at_six = measure(6);
-    if (at_six.text_height > line_height) {
-        return at_six;
+    // Text is about one and a half pixels tall per point; one measurement
+    // corrects that for the face.
+    int size = std::clamp(line_height * 2 / 3, kSmallest, kLargest);
+    LineFont kept = measure(size);
+    const int better =
+        std::clamp(size * line_height / std::max(kept.text_height, 1), kSmallest, kLargest);
+    if (std::abs(better - size) > 1) {
+        size = better;
+        kept = measure(size);
     }
-    int guess = std::clamp(6 * line_height / std::max(at_six.text_height, 1), 7, 89);
-    LineFont kept = measure(guess);
-    while (kept.text_height > line_height && guess > 7) {
-        LineFont smaller = measure(guess - 1);
-        if (smaller.text_height <= line_height) {
-            break;
+    if (kept.text_height > line_height) {
+        while (size > kSmallest) {
+            LineFont smaller = measure(size - 1);
+            if (smaller.text_height <= line_height) {
+                break;
+            }
+            kept = smaller;
+            --size;
         }
-        kept = smaller;
-        --guess;
-    }
-    while (kept.text_height <= line_height && guess < 89) {
-        kept = measure(++guess);
+    } else {
+        while (kept.text_height <= line_height && size < kLargest) {
+            kept = measure(++size);
+        }
     }
     return kept;
 }

@@ -153,6 +153,28 @@ TEST_F(ViewsTest, PadOf600PixelsWith20LinesFitsTheFontToLinesOf30Pixels) {
     EXPECT_EQ(m_pad->first_rule_y(), expected.text_height - expected.descent + 1);
 }
 
+TEST(LineFontFit, IsTheSmallestSizeFromSixWhoseTextIsTallerThanTheLine) {
+    // The fit starts its search near the answer; the answer is the one a
+    // plain walk up from 6 points finds, for small, usual and huge lines.
+    auto height_at = [](const wxString& face, int points) {
+        return MeasureLineFont(wxFont(points, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL,
+                                      wxFONTWEIGHT_NORMAL, false, face))
+            .text_height;
+    };
+    for (const wxString face : {"DejaVu Sans", "DejaVu Serif"}) {
+        for (int line : {0, 5, 9, 13, 17, 23, 30, 31, 44, 57, 90, 135, 400}) {
+            SCOPED_TRACE(face + wxString::Format(" %d", line));
+            int walked = 6;
+            while (height_at(face, walked) <= line && walked < 89) {
+                ++walked;
+            }
+            const LineFont fitted = FitFontToLineHeight(face, line);
+            EXPECT_EQ(fitted.font.GetPointSize(), walked);
+            EXPECT_EQ(fitted.text_height, height_at(face, walked));
+        }
+    }
+}
+
 namespace {
 
 // The lowest row holding dark ink in a band of rows, or -1.
