@@ -9,7 +9,10 @@
 #include "platform/font_aliases.h"
 #include "platform/session_end.h"
 
-MainApp::MainApp() = default;
+// The application object is made before the toolkit starts.
+MainApp::MainApp() {
+    platform::StartLoadingFontAliases();
+}
 MainApp::~MainApp() = default;
 
 void MainApp::OnInitCmdLine(wxCmdLineParser& parser) {

@@ -2,6 +2,8 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <future>
+
 namespace platform {
 
 namespace {
@@ -24,12 +26,28 @@ const char kAliases[] = R"(<?xml version="1.0"?>
 </fontconfig>
 )";
 
-}  // namespace
-
-bool LoadFontAliases() {
+bool LoadNow() {
+    // The first call reads the whole font configuration and its caches.
     FcConfig* config = FcConfigGetCurrent();
     return config && FcConfigParseAndLoadFromMemory(
                          config, reinterpret_cast<const FcChar8*>(kAliases), FcTrue) == FcTrue;
+}
+
+std::future<bool>& Loading() {
+    static std::future<bool> loading;
+    return loading;
+}
+
+}  // namespace
+
+void StartLoadingFontAliases() {
+    if (!Loading().valid()) {
+        Loading() = std::async(std::launch::async, LoadNow);
+    }
+}
+
+bool LoadFontAliases() {
+    return Loading().valid() ? Loading().get() : LoadNow();
 }
 
 }  // namespace platform

@@ -44,8 +44,12 @@ int page_view::first_rule_y() const {
 void page_view::BuildRules(const wxString& face, int count, int width, int height, bool check) {
     long caret = m_control->GetInsertionPoint();
     int line_height = height / std::max(count, 1);
-    m_line_font = FitFontToLineHeight(face, line_height);
-    m_control->SetFont(m_line_font.font);
+    // A pad that has no height yet has no lines to fit a font to (each size
+    // tried loads a font); its first real layout fits one.
+    if (line_height > 0) {
+        m_line_font = FitFontToLineHeight(face, line_height);
+        m_control->SetFont(m_line_font.font);
+    }
 
     m_rule_width = width - (m_scroll_bar_hidden ? 0 : m_scroll_bar_width);
     m_rules.clear();

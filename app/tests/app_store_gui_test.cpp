@@ -117,7 +117,13 @@ TEST_F(StoreTest, StartUpOpensANewProjectAndSavesAfterTheLoop) {
     EXPECT_EQ(window->GetTitle(), "Penwick - New Project 1 : ");
     EXPECT_TRUE(window->IsShown());
     EXPECT_EQ(wxTheApp->GetTopWindow(), window);
-    EXPECT_GE(window->GetIcons().GetIconCount(), 8u) << "the program's icon at every size";
+    // The sizes window managers draw, 16 to 128 pixels; the larger ones
+    // come from the installed desktop icon.
+    const wxIconBundle& icons = window->GetIcons();
+    EXPECT_EQ(icons.GetIconCount(), 6u);
+    for (int size : {16, 24, 32, 48, 64, 128}) {
+        EXPECT_EQ(icons.GetIcon(size, wxIconBundle::FALLBACK_NONE).GetWidth(), size) << size;
+    }
     std::string folder = window->ProjectFolder();
     EXPECT_EQ(folder, DataFolder() + "/file_0");
     EXPECT_FALSE(FolderLock::IsFree(folder)) << "the window holds its folder";

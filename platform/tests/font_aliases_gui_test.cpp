@@ -28,6 +28,9 @@ std::string RenderedFamily(const char* face) {
 }  // namespace
 
 TEST(FontAliases, TheDefaultFacesRenderAsTheirLookAlikes) {
+    // As the program does: the loading starts on a worker thread and the
+    // first window waits for it.
+    platform::StartLoadingFontAliases();
     ASSERT_TRUE(platform::LoadFontAliases());
     EXPECT_EQ(RenderedFamily("Comic Sans MS"), "Comic Neue");
     EXPECT_EQ(RenderedFamily("Verdana"), "DejaVu Sans");
