@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/app_store.h"
+#include "app/picture_decode.h"
 #include "desk/main_back.h"
 #include "desk/poloroid.h"
 #include "mainwin/export_commands.h"
@@ -16,7 +17,6 @@
 #include "mainwin/projects_view.h"
 #include "platform/diagnostic_log.h"
 #include "platform/file_system.h"
-#include "platform/screen_picture.h"
 #include "projects/project_info.h"
 #include "text/page_view.h"
 #include "text/paper_info.h"
@@ -38,11 +38,10 @@ const int kAutosaveMilliseconds = 300000;
 // desktop icon. Every size given travels to the display server as the
 // window is shown; the 256-pixel one alone cost about 12 ms of each start.
 // Decoded on a worker thread while the window is built.
-std::vector<platform::ScreenPicture> DecodeProgramIcons(const std::string& folder) {
-    std::vector<platform::ScreenPicture> icons;
+std::vector<wxImage> DecodeProgramIcons(const std::string& folder) {
+    std::vector<wxImage> icons;
     for (int size : {16, 24, 32, 48, 64, 128}) {
-        auto icon =
-            platform::ScreenPicture::Decode(folder + "penwick-" + std::to_string(size) + ".png");
+        wxImage icon = DecodePicture(folder + "penwick-" + std::to_string(size) + ".png");
         if (icon.IsOk()) {
             icons.push_back(std::move(icon));
         }
@@ -119,9 +118,9 @@ void MainWindow::CommonInit() {
     }
     Relayout();
     wxIconBundle bundle;
-    for (platform::ScreenPicture& picture : icons.get()) {
+    for (const wxImage& picture : icons.get()) {
         wxIcon icon;
-        icon.CopyFromBitmap(picture.TakeBitmap());
+        icon.CopyFromBitmap(wxBitmap(picture));
         bundle.AddIcon(icon);
     }
     SetIcons(bundle);
