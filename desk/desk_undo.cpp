@@ -43,13 +43,14 @@ void undo_delete_note::perform(iTopWindow*) {
     surface->RestoreItem(std::move(m_item), m_desk, m_index);
 }
 
-undo_move_desk_note::undo_move_desk_note(WeeWin* item, int from, int to)
-    : m_surface(item->Surface()), m_item(item), m_from(from), m_to(to) {}
+undo_move_desk_note::undo_move_desk_note(WeeWin* item, int from, std::size_t index, int to)
+    : m_surface(item->Surface()), m_item(item), m_from(from), m_index(index), m_to(to) {}
 
 void undo_move_desk_note::perform(iTopWindow*) {
     MainBack* surface = m_surface.get();
     if (surface && surface->DeskOf(m_item) == m_to) {
-        surface->MoveItemToDesk(m_item, m_to, m_from, false);
+        m_item->EndEditing();
+        surface->RestoreItem(surface->TakeItemFromDesk(m_item, m_to, true), m_from, m_index);
     }
 }
 

@@ -63,7 +63,9 @@ class undo_delete_note : public undo_info {
 // An item moved from one desk to another; undoing moves it back.
 class undo_move_desk_note : public undo_info {
   public:
-    undo_move_desk_note(WeeWin* item, int from, int to);
+    // `index` is the item's place in the stack of desk `from` before the
+    // move; undoing puts it back there.
+    undo_move_desk_note(WeeWin* item, int from, std::size_t index, int to);
 
     std::string undo_text() const override { return "Undo Move Note to Desk"; }
     std::string redo_text() const override { return "Redo Move Note to Desk"; }
@@ -74,6 +76,7 @@ class undo_move_desk_note : public undo_info {
     wxWeakRef<MainBack> m_surface;
     WeeWin* m_item;
     int m_from;
+    std::size_t m_index;
     int m_to;
 };
 

@@ -464,10 +464,15 @@ bool MainBack::DeleteFocusedItem() {
 
 void MainBack::MoveItemToDesk(WeeWin* item, int from, int to, bool with_undo) {
     // Moving to the desk it lies on puts it on top of that desk.
-    if (!item || to < 0 || to >= kDeskCount) {
+    if (!item || from < 0 || from >= kDeskCount || to < 0 || to >= kDeskCount) {
         return;
     }
     item->EndEditing();
+    const auto& stack = m_desks[from];
+    const std::size_t index = static_cast<std::size_t>(
+        std::find_if(stack.begin(), stack.end(),
+                     [item](const auto& entry) { return entry.get() == item; }) -
+        stack.begin());
     std::unique_ptr<WeeWin> moved = TakeItemFromDesk(item, from, false);
     if (!moved) {
         return;
@@ -477,7 +482,7 @@ void MainBack::MoveItemToDesk(WeeWin* item, int from, int to, bool with_undo) {
     }
     AddItemToDesk(std::move(moved), to);
     if (with_undo && m_top && m_top->GetUndoStack()) {
-        m_top->GetUndoStack()->push(std::make_unique<undo_move_desk_note>(item, from, to));
+        m_top->GetUndoStack()->push(std::make_unique<undo_move_desk_note>(item, from, index, to));
     }
     Refresh(false);
 }

@@ -72,7 +72,7 @@ TEST_F(DeskUndoTest, RecordsCarryTheirLabelsAndKinds) {
         {std::make_unique<undo_add_note>(note, 0), "Undo Add Note", "Redo Add Note", 9},
         {std::make_unique<undo_delete_note>(std::move(item), 0, 0), "Undo Delete Note",
          "Redo Delete Note", 10},
-        {std::make_unique<undo_move_desk_note>(note, 0, 1), "Undo Move Note to Desk",
+        {std::make_unique<undo_move_desk_note>(note, 0, 0, 1), "Undo Move Note to Desk",
          "Redo Move Note to Desk", 11},
         {std::make_unique<undo_change_note_colour>(note, "yellow", "blue"),
          "Undo Change Note Colour", "Redo Change Note Colour", 12},
@@ -165,6 +165,21 @@ TEST_F(DeskUndoTest, UndoOfMovingBringsTheNoteBackToItsDesk) {
         EXPECT_EQ(Desk(0), std::vector<WeeWin*>{note});
         EXPECT_TRUE(Desk(to).empty());
         EXPECT_DOUBLE_EQ(note->U(), -1.2);
+        back->ClearDesks();
+    }
+}
+
+TEST_F(DeskUndoTest, UndoOfMovingPutsTheNoteBackAtItsPlaceInTheStack) {
+    // From the middle of three, to another desk and to the top of its own.
+    for (int to : {2, 0}) {
+        SCOPED_TRACE(to);
+        NoteWindow* below = back->AddNoteAt(-1.2, 0.1, "yellow");
+        NoteWindow* moved = back->AddNoteAt(-1.2, 0.2, "blue");
+        NoteWindow* above = back->AddNoteAt(-1.2, 0.3, "pink");
+        back->MoveItemToDesk(moved, 0, to, true);
+        EXPECT_EQ(top.undo.undo(), 1);
+        EXPECT_EQ(Desk(0), (std::vector<WeeWin*>{below, moved, above}));
+        EXPECT_TRUE(Desk(2).empty());
         back->ClearDesks();
     }
 }
