@@ -7,7 +7,11 @@
 // - as the writer starts it: a new process for every start, timed from its
 //   launch (loading the libraries, starting the toolkit) to the drawn
 //   window: bare_frame_child (which links only the toolkit) and
-//   penwick_start_child, launched and drawn the same way.
+//   penwick_start_child, launched and drawn the same way. This process
+//   stays connected to the display meanwhile, as a desktop's panels are:
+//   when a program is the display server's only client, the server sets up
+//   its OpenGL side again for it (over 100 ms here), which no writer's
+//   start meets.
 // - window building alone, repeated in this process: the toolkit is already
 //   started and warm, so this shows what each program's own windows cost.
 //   A third case, the bare frame carrying Penwick's menu bar, shows what the
