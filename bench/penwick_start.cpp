@@ -10,7 +10,9 @@ PenwickStart::PenwickStart() = default;
 PenwickStart::~PenwickStart() = default;
 
 void PenwickStart::Open() {
-    // The program loads them once, before its first window.
+    // The program loads them once, before its first window; in
+    // penwick_start_child this waits for the loading started before the
+    // toolkit, as in the program.
     static const bool aliases_loaded = platform::LoadFontAliases();
     (void)aliases_loaded;
     m_start_up = std::make_unique<StartUp>(std::vector<std::string>{});
