@@ -291,16 +291,20 @@ void MainBack::callback(int id) {
 
 // ---- Items -----------------------------------------------------------------
 
-NoteWindow* MainBack::AddNoteAt(double u, double v, const std::string& colour) {
-    auto note = std::make_unique<NoteWindow>(m_top, this, u, v, colour);
-    NoteWindow* added = note.get();
-    Current().push_back(std::move(note));
+template <typename Item>
+Item* MainBack::PutOnCurrentDesk(std::unique_ptr<Item> item) {
+    Item* added = item.get();
+    Current().push_back(std::move(item));
     added->UpdatePosition();
     if (m_top) {
         m_top->Relayout();
     }
     Refresh(false);
     return added;
+}
+
+NoteWindow* MainBack::AddNoteAt(double u, double v, const std::string& colour) {
+    return PutOnCurrentDesk(std::make_unique<NoteWindow>(m_top, this, u, v, colour));
 }
 
 void MainBack::StepCascade() {
@@ -331,15 +335,7 @@ NoteWindow* MainBack::AddNextNote() {
 }
 
 Poloroid* MainBack::AddPhotoAt(double u, double v) {
-    auto photo = std::make_unique<Poloroid>(m_top, this, u, v);
-    Poloroid* added = photo.get();
-    Current().push_back(std::move(photo));
-    added->UpdatePosition();
-    if (m_top) {
-        m_top->Relayout();
-    }
-    Refresh(false);
-    return added;
+    return PutOnCurrentDesk(std::make_unique<Poloroid>(m_top, this, u, v));
 }
 
 Poloroid* MainBack::AddNextPhoto() {

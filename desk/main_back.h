@@ -157,6 +157,9 @@ class MainBack : public BackWindow, public ITimerUser {
     virtual int ShowItemMenu(ItemMenu& menu, const wxPoint& at);
 
   private:
+    // Puts a new item on top of the shown desk, placed and drawn.
+    template <typename Item>
+    Item* PutOnCurrentDesk(std::unique_ptr<Item> item);
     void OnPaint(wxPaintEvent& event);
     void OnSize(wxSizeEvent& event);
     void OnLeftDown(wxMouseEvent& event);

@@ -8,6 +8,7 @@
 #include <future>
 #include <string>
 
+#include "platform/atomic_file.h"
 #include "tests/support/temp_home.h"
 
 namespace {
@@ -70,11 +71,7 @@ TEST_F(TilePictureTest, DecodesOnAnyThreadKeepingColoursAndAlpha) {
 
 TEST_F(TilePictureTest, MissingOrUnreadableFilesGiveNoPicture) {
     const std::string text = m_folder + "/not_a_picture.jpg";
-    ASSERT_TRUE(wxImage(1, 1).SaveFile(m_folder + "/one.png", wxBITMAP_TYPE_PNG));
-    FILE* f = fopen(text.c_str(), "w");
-    ASSERT_NE(f, nullptr);
-    fputs("plain words", f);
-    fclose(f);
+    ASSERT_TRUE(platform::WriteFileAtomically(text, "plain words"));
     for (const std::string& bad : {m_folder + "/missing.png", text, m_folder}) {
         SCOPED_TRACE(bad);
         platform::TilePicture none = platform::TilePicture::Decode(bad);
