@@ -70,16 +70,36 @@ TEST_F(MainWindowTest, MovingAndSizingStoreTheGeometryOnlyAbove100Pixels) {
     Yield();
     EXPECT_EQ(g_store->GetIntPref("win_x"), window->GetPosition().x);
     EXPECT_EQ(g_store->GetIntPref("win_y"), window->GetPosition().y);
-    // The projects view stores its own size, but only above 100 pixels.
+    // Laying out the projects view stores the frame's size too (the size a
+    // frame is made with), but only while the view is above 100 pixels.
+    EXPECT_EQ(g_store->GetIntPref("win_width"), window->GetSize().GetWidth());
+    EXPECT_EQ(g_store->GetIntPref("win_height"), window->GetSize().GetHeight());
     ProjectsView* view = window->GetProjectsView();
     view->SetSize(0, 0, 300, 250);
     view->Layout();
-    EXPECT_EQ(g_store->GetIntPref("win_width"), 300);
-    EXPECT_EQ(g_store->GetIntPref("win_height"), 250);
+    EXPECT_EQ(g_store->GetIntPref("win_width"), 640);
+    EXPECT_EQ(g_store->GetIntPref("win_height"), 480);
     view->SetSize(0, 0, 90, 100);
     view->Layout();
-    EXPECT_EQ(g_store->GetIntPref("win_width"), 300);
-    EXPECT_EQ(g_store->GetIntPref("win_height"), 250);
+    EXPECT_EQ(g_store->GetIntPref("win_width"), 640);
+    EXPECT_EQ(g_store->GetIntPref("win_height"), 480);
+}
+
+TEST_F(MainWindowTest, AWindowComesBackAtTheSizeItWasLeftAt) {
+    // Closing stores the size; a window made with it has the same size, at
+    // every start, not one menu bar shorter each time.
+    MainWindow* window = NewWindow();
+    window->SetSize(10, 10, 620, 540);
+    Yield();
+    window->Close(true);
+    Yield();
+    auto* again = new MainWindow("New Project", 10, 10, g_store->GetIntPref("win_width"),
+                                 g_store->GetIntPref("win_height"));
+    again->Show();
+    Yield();
+    EXPECT_EQ(again->GetSize(), wxSize(620, 540));
+    again->Close(true);
+    Yield();
 }
 
 TEST_F(MainWindowTest, UndoAndEditCommandsReachThePad) {
