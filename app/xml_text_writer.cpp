@@ -53,6 +53,11 @@ void XmlTextWriter::EndElement() {
 }
 
 bool XmlTextWriter::Save(const std::string& path) {
+    std::string bytes;
+    return Finish(bytes) && platform::WriteFileAtomically(path, bytes);
+}
+
+bool XmlTextWriter::Finish(std::string& bytes) {
     if (!m_ok) {
         return false;
     }
@@ -63,7 +68,7 @@ bool XmlTextWriter::Save(const std::string& path) {
     if (!m_ok) {
         return false;
     }
-    std::string bytes(reinterpret_cast<const char*>(xmlBufferContent(m_buffer)),
-                      static_cast<size_t>(xmlBufferLength(m_buffer)));
-    return platform::WriteFileAtomically(path, bytes);
+    bytes.assign(reinterpret_cast<const char*>(xmlBufferContent(m_buffer)),
+                 static_cast<size_t>(xmlBufferLength(m_buffer)));
+    return true;
 }

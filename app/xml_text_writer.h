@@ -22,6 +22,8 @@ class XmlTextWriter {
     void WriteAttribute(const std::string& name, const std::string& value);
     void EndElement();
 
+    // Ends the document and gives its bytes; false when any step failed.
+    bool Finish(std::string& bytes);
     // Ends the document and writes the file; false when any step failed.
     bool Save(const std::string& path);
 

@@ -858,11 +858,15 @@ bool MainBack::SaveNotes(const std::string& space_folder, int desk) {
     if (desk < 0 || desk >= kDeskCount) {
         desk = m_current_desk;
     }
+    return WriteNotesFile(NotesFilePath(space_folder), Records(desk));
+}
+
+DeskItems MainBack::Records(int desk) const {
     DeskItems items;
     for (const auto& item : m_desks[desk]) {
         items.push_back(item->Record());
     }
-    return WriteNotesFile(NotesFilePath(space_folder), items);
+    return items;
 }
 
 bool MainBack::LoadNotes(const std::string& project_folder) {

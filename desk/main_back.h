@@ -139,6 +139,8 @@ class MainBack : public BackWindow, public ITimerUser {
     // Writes the items of desk 0-3 (another number: the current desk) to
     // "notes.xml" in the desk folder.
     bool SaveNotes(const std::string& space_folder, int desk = -1);
+    // The items of desk 0-3 as the notes file keeps them, bottom first.
+    DeskItems Records(int desk) const;
     // Replaces the items of the four desks by those of the project's
     // notes files.
     bool LoadNotes(const std::string& project_folder);

@@ -8,6 +8,7 @@
 
 #include "app/xml_element.h"
 #include "app/xml_text_writer.h"
+#include "platform/atomic_file.h"
 
 namespace {
 
@@ -277,6 +278,11 @@ int ParseInteger(std::string_view text) {
 }
 
 bool WriteNotesFile(const std::string& path, const DeskItems& items) {
+    std::string bytes;
+    return FormatNotesFile(items, bytes) && platform::WriteFileAtomically(path, bytes);
+}
+
+bool FormatNotesFile(const DeskItems& items, std::string& bytes) {
     XmlTextWriter writer;
     writer.StartElement("notes");
     for (const DeskItem& item : items) {
@@ -286,8 +292,8 @@ bool WriteNotesFile(const std::string& path, const DeskItems& items) {
             WritePhoto(writer, std::get<PhotoRecord>(item));
         }
     }
-    // Save() closes "notes", ends the document and replaces the file.
-    return writer.Save(path);
+    // Finish() closes "notes" and ends the document.
+    return writer.Finish(bytes);
 }
 
 DeskItems ParseNotes(std::string_view bytes) {

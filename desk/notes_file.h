@@ -50,6 +50,8 @@ std::string NotesFilePath(const std::string& desk_folder);
 // file atomically. False when the file could not be written; the previous
 // file is then left whole.
 bool WriteNotesFile(const std::string& path, const DeskItems& items);
+// The bytes of that file; false when they could not be made.
+bool FormatNotesFile(const DeskItems& items, std::string& bytes);
 
 // Reads a notes file. The reader never fails: a missing or unreadable file,
 // or one without a "notes" element, gives an empty desk; elements lacking a
