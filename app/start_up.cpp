@@ -93,6 +93,13 @@ MainWindow* StartUp::ShowMainWindow() {
 }
 
 void StartUp::SaveAfterLoop() {
-    g_store->SavePreferences();
-    g_store->Projects().SaveProjectLists();
+    // Each window saved these as it closed and asked when that failed; this
+    // is the last try for a loop that ended otherwise, and only the log is
+    // left to tell.
+    if (!g_store->SavePreferences()) {
+        LogMessage("Could not save the preferences at exit.");
+    }
+    if (!g_store->Projects().SaveProjectLists()) {
+        LogMessage("Could not save the list of open projects at exit.");
+    }
 }

@@ -31,7 +31,9 @@ void MainWindow::ChangeDesk(int desk, bool with_undo) {
     if (with_undo) {
         m_undo->push(std::make_unique<undo_change_desk>(m_current_desk, desk));
     }
-    SaveDeskNotes(m_current_desk);
+    if (!SaveDeskNotes(m_current_desk)) {
+        SayUnsaved({NotesFilePath(DeskFolder(m_project_folder, m_current_desk))});
+    }
     m_current_desk = desk;
     if (!m_project_folder.empty()) {
         platform::EnsureFolder(DeskFolder(m_project_folder, desk));
@@ -50,6 +52,11 @@ bool MainWindow::SaveDeskNotes(int desk) {
         LogMessage("The notes of desk " + std::to_string(desk + 1) + " could not be saved in " +
                    folder + ".");
         return false;
+    }
+    if (desk == m_current_desk) {
+        // The quick save compares the shown desk with what its file holds.
+        m_desk_written_key = folder;
+        m_desk_written = m_projects_view->Desk()->Records(desk);
     }
     return true;
 }

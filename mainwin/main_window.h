@@ -2,12 +2,16 @@
 
 #include <wx/frame.h>
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "mainwin/i_top_window.h"
 #include "mainwin/print_commands.h"
+#include "desk/notes_file.h"
+#include "platform/background_writer.h"
 #include "platform/folder_lock.h"
 #include "projects/i_project_window.h"
 #include "projects/notebook_restore.h"
@@ -25,7 +29,8 @@ struct ProjectInfo;
 // The program's frame: it shows one project kept in a working folder of the
 // data folder, holds the lock on that folder while it shows it, turns menu
 // choices and keys into numbered commands, and saves the project every five
-// minutes and when it closes.
+// minutes, a few seconds after the writer pauses, and when it closes. A save
+// that fails is said in words, and closing after one asks first.
 class MainWindow : public wxFrame,
                    public iTopWindow,
                    public IMenuUser,
@@ -40,15 +45,35 @@ class MainWindow : public wxFrame,
     MainWindow(const std::string& title, int x, int y, int width, int height);
     ~MainWindow() override;
 
-    // "Penwick - " + project title + " : " + project file.
+    // "Penwick - " + project title + " : " + project file. Called whenever
+    // the window's project changes, it also makes that project the one
+    // opened at the next start ("selected_project").
     void SetTitleFromProject();
 
     // Saves the pad, the paper and the project information into the working
     // folder; true when everything was written (and when there is no folder).
+    // The files that could not be written are kept for the report.
     bool SaveProject();
+    // SaveProject, telling the writer in words when it failed; a save that
+    // fails again and again is said once until one succeeds.
+    bool SaveProjectOrSay();
+    // The working folder's files the last SaveProject could not write.
+    const std::vector<std::string>& UnsavedFiles() const { return m_unsaved_files; }
 
+    // The working folder is saved quietly first; the question then concerns
+    // only the project file, and is asked only when the project changed since
+    // it was opened or its project file written.
     // 0: saved or nothing to do; 1: the writer declined; 2: cancelled.
     int AskToSave(bool forced);
+    // True when the pad, the notes or the paper differ from what the project
+    // file was last written from (or what the project was opened with).
+    bool ChangedSinceProjectFile() const;
+    // What the project holds now becomes what its project file holds.
+    void MarkProjectFileCurrent();
+
+    // Writes the pad when it changed and the shown desk's notes when they
+    // changed and have stayed so for one check, on a worker thread.
+    void QuickSave();
 
     // Loads the working folder's pad, project record and paper; false when
     // the folder holds no pad.
@@ -167,6 +192,13 @@ class MainWindow : public wxFrame,
                            bool in_projects_folder);
     void OnClose(wxCloseEvent& event);
     void OnMove(wxMoveEvent& event);
+    void OnTextChanged(wxCommandEvent& event);
+    // Collects the failures of the last quick save and reports them.
+    void CollectQuickSave();
+    void SayUnsaved(const std::vector<std::string>& files);
+    // The pad's text, the items of every desk and the paper, for telling
+    // whether anything changed.
+    std::size_t ProjectFingerprint() const;
 
     std::unique_ptr<UndoStack> m_undo;
     FolderLock m_project_lock;
@@ -184,6 +216,16 @@ class MainWindow : public wxFrame,
     std::map<int, const Mood*> m_mood_commands;
     ProjectsView* m_projects_view = nullptr;
     std::unique_ptr<Timer> m_autosave;
+    std::unique_ptr<Timer> m_quick_save;
+    platform::BackgroundWriter m_background_writes;
+    bool m_pad_changed = false;  // since the pad was last handed to a save
+    std::chrono::steady_clock::time_point m_pad_changed_at;
+    std::string m_desk_written_key;  // working folder and desk that m_desk_written is of
+    DeskItems m_desk_written;        // what the shown desk's notes file holds
+    DeskItems m_desk_seen;           // the shown desk at the last check
+    std::vector<std::string> m_unsaved_files;
+    bool m_failed_save_said = false;  // until a save succeeds again
+    std::size_t m_project_file_fingerprint = 0;
     ArchiveProgressDialog* m_restore_progress = nullptr;  // while a notebook opens
     PrintSettings m_print_settings;  // kept between Print, Page Setup and Preview
 };

@@ -1,0 +1,228 @@
+// How the main window keeps the writer's work on disk: the save after a
+// pause, failed saves said in words, the save question and closing.
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/utils.h>
+
+#include <functional>
+#include <memory>
+
+#include "app/app_store.h"
+#include "desk/main_back.h"
+#include "desk/note_window.h"
+#include "mainwin/main_menus.h"
+#include "mainwin/main_window.h"
+#include "mainwin/projects_view.h"
+#include "mainwin/tests/main_window_test.h"
+#include "platform/file_system.h"
+#include "projects/project_info.h"
+#include "projects/zip_archive.h"
+#include "tests/support/dialog_answers.h"
+#include "tests/support/gui_test_support.h"
+#include "tests/support/temp_home.h"
+#include "text/base_text_view.h"
+#include "text/text_panel.h"
+#include "widgets/warn_box.h"
+
+using penwick::test::DialogAnswers;
+using penwick::test::MakeScratchFolder;
+using penwick::test::ReadFile;
+using penwick::test::WriteFile;
+using penwick::test::Yield;
+
+namespace {
+
+class SavingTest : public penwick::test::MainWindowTestBase {
+  protected:
+    // Presses choice `choice` of the warning box shown while `action` runs,
+    // if one is, and counts the boxes.
+    static int AnswerWarnBoxes(int choice, const std::function<void()>& action) {
+        auto boxes = std::make_shared<int>(0);
+        auto done = std::make_shared<bool>(false);
+        auto press = std::make_shared<std::function<void()>>();
+        *press = [=] {
+            if (*done) {
+                return;
+            }
+            for (wxWindow* top : wxTopLevelWindows) {
+                if (auto* box = dynamic_cast<WarnBox*>(top); box && box->IsShown()) {
+                    ++*boxes;
+                    box->ButtonPressed(choice + 1);
+                    return;
+                }
+            }
+            wxTheApp->CallAfter(*press);  // not up yet
+        };
+        wxTheApp->CallAfter(*press);
+        action();
+        *done = true;
+        Yield();
+        return *boxes;
+    }
+
+    // A pad file that cannot be replaced: a folder with something in it
+    // stands where the file would go, which no rename can take.
+    static void BlockPadFile(const std::string& folder) {
+        platform::DeleteFolderTree(folder + "/pad.txt");
+        std::remove((folder + "/pad.txt").c_str());
+        ASSERT_TRUE(platform::EnsureFolder(folder + "/pad.txt"));
+        WriteFile(folder + "/pad.txt/inside", "x");
+    }
+
+    // Runs the quick save's timer until a file holds `text`; the files are
+    // written on a worker.
+    static bool EventuallyHolds(MainWindow* window, const std::string& path,
+                                const std::string& text) {
+        for (int i = 0; i < 200; ++i) {
+            window->QuickSave();
+            if (ReadFile(path).find(text) != std::string::npos) {
+                return true;
+            }
+            wxMilliSleep(10);
+        }
+        return false;
+    }
+
+    static void WaitForThePause() { wxMilliSleep(2100); }
+};
+
+}  // namespace
+
+TEST_F(SavingTest, ThePadIsSavedAFewSecondsAfterTheWriterPauses) {
+    MainWindow* window = NewWindow();
+    const std::string pad_file = window->ProjectFolder() + "/pad.txt";
+    window->SaveProject();
+    window->GetProjectsView()->ActivePad()->control()->WriteText("typed just now");
+    window->QuickSave();
+    wxMilliSleep(50);
+    EXPECT_EQ(ReadFile(pad_file), "") << "not while the writer is still typing";
+    WaitForThePause();
+    EXPECT_TRUE(EventuallyHolds(window, pad_file, "typed just now"));
+}
+
+TEST_F(SavingTest, TheShownDeskIsSavedOnceItStayedTheSameForOneLook) {
+    MainWindow* window = NewWindow();
+    const std::string notes_file = window->ProjectFolder() + "/space0/notes.xml";
+    window->MenuCommand(kCmdYellowNote);
+    auto* note = static_cast<NoteWindow*>(window->GetProjectsView()->Desk()->DeskList(0)[0].get());
+    note->set_text("a note");
+    window->QuickSave();
+    wxMilliSleep(50);
+    EXPECT_EQ(ReadFile(notes_file).find("a note"), std::string::npos) << "still changing";
+    EXPECT_TRUE(EventuallyHolds(window, notes_file, "a note"));
+
+    // Moving it is a change too.
+    note->SetDeskPosition(0.25, 0.5);
+    EXPECT_TRUE(EventuallyHolds(window, notes_file, "x=\"0.25\""));
+}
+
+TEST_F(SavingTest, AFailedSaveIsSaidOnceUntilASaveWorksAgain) {
+    MainWindow* window = NewWindow("words");
+    BlockPadFile(window->ProjectFolder());
+    DialogAnswers answers;
+    window->TimerFired(0);  // the autosave
+    window->TimerFired(0);
+    ASSERT_EQ(answers.asked.size(), 1u);
+    EXPECT_NE(answers.asked[0].message.find("could not save pad.txt"), std::string::npos)
+        << answers.asked[0].message;
+    EXPECT_EQ(window->UnsavedFiles(), std::vector<std::string>{window->ProjectFolder() + "/pad.txt"});
+
+    platform::DeleteFolderTree(window->ProjectFolder() + "/pad.txt");
+    window->TimerFired(0);
+    EXPECT_EQ(ReadFile(window->ProjectFolder() + "/pad.txt"), "words");
+    BlockPadFile(window->ProjectFolder());
+    window->TimerFired(0);
+    EXPECT_EQ(answers.asked.size(), 2u) << "said again after a save that worked";
+}
+
+TEST_F(SavingTest, ClosingAfterAFailedSaveAsksFirst) {
+    MainWindow* window = NewWindow("words");
+    BlockPadFile(window->ProjectFolder());
+    // "Stay": the window stays, with its text.
+    EXPECT_EQ(AnswerWarnBoxes(1, [&] { EXPECT_FALSE(window->Close(false)); }), 1);
+    Yield();
+    EXPECT_FALSE(window->IsBeingDeleted());
+    EXPECT_EQ(window->GetProjectsView()->ActivePad()->control()->GetValue(), "words");
+    // "Close Anyway".
+    EXPECT_EQ(AnswerWarnBoxes(0, [&] { EXPECT_TRUE(window->Close(false)); }), 1);
+    Yield();
+}
+
+TEST_F(SavingTest, ChangingDeskSaysWhenTheNotesOfTheDeskLeftCouldNotBeSaved) {
+    MainWindow* window = NewWindow();
+    window->MenuCommand(kCmdYellowNote);
+    const std::string notes_file = window->ProjectFolder() + "/space0/notes.xml";
+    std::remove(notes_file.c_str());
+    ASSERT_TRUE(platform::EnsureFolder(notes_file));
+    WriteFile(notes_file + "/inside", "x");
+    DialogAnswers answers;
+    window->MenuCommand(kCmdDesk1 + 1);
+    ASSERT_EQ(answers.asked.size(), 1u);
+    EXPECT_NE(answers.asked[0].message.find("space0/notes.xml"), std::string::npos);
+    EXPECT_EQ(window->GetProjectsView()->Desk()->DeskList(0).size(), 1u) << "kept in the window";
+}
+
+TEST_F(SavingTest, TheSaveQuestionSavesTheWorkingFolderWhateverTheAnswer) {
+    g_store->SetBoolPref("always_warn_on_close", true);
+    MainWindow* window = NewWindow();
+    window->GetProjectsView()->ActivePad()->control()->WriteText("typed before the question");
+    EXPECT_EQ(AnswerWarnBoxes(1, [&] { EXPECT_EQ(window->AskToSave(true), 1); }), 1);  // "No"
+    EXPECT_EQ(ReadFile(window->ProjectFolder() + "/pad.txt"), "typed before the question");
+}
+
+TEST_F(SavingTest, TheSaveQuestionIsAskedOnlyWhenTheProjectChanged) {
+    g_store->SetBoolPref("always_warn_on_close", true);
+    MainWindow* window = NewWindow();
+    EXPECT_EQ(AnswerWarnBoxes(2, [&] { EXPECT_EQ(window->AskToSave(true), 0); }), 0);
+    for (const std::function<void()>& change : std::vector<std::function<void()>>{
+             [&] { window->GetProjectsView()->ActivePad()->control()->WriteText("x"); },
+             [&] { window->MenuCommand(kCmdYellowNote); },
+         }) {
+        window->MarkProjectFileCurrent();
+        change();
+        EXPECT_EQ(AnswerWarnBoxes(2, [&] { EXPECT_EQ(window->AskToSave(true), 2); }), 1);
+    }
+}
+
+TEST_F(SavingTest, YesRepacksTheProjectFileItAlreadyHasWithoutAskingForAName) {
+    g_store->SetBoolPref("always_warn_on_close", true);
+    MainWindow* window = NewWindow("first version");
+    const std::string project_file = MakeScratchFolder("projects") + "/story.itx";
+    ASSERT_TRUE(window->SaveExportedProjectFileTo(project_file));
+    window->GetProjectsView()->ActivePad()->control()->AppendText(", second");
+    DialogAnswers answers;
+    EXPECT_EQ(AnswerWarnBoxes(0, [&] { EXPECT_EQ(window->AskToSave(true), 0); }), 1);
+    EXPECT_TRUE(answers.asked.empty()) << "no file dialog";
+    const std::string unpacked = MakeScratchFolder("unpacked");
+    ASSERT_TRUE(UnpackArchive(project_file, unpacked).Clean());
+    EXPECT_EQ(ReadFile(unpacked + "/pad.txt"), "first version, second");
+}
+
+TEST_F(SavingTest, TheProjectShownIsTheOneOpenedAtTheNextStart) {
+    MainWindow* window = NewWindow();
+    EXPECT_EQ(g_store->GetPref("selected_project"), window->CurrentProject()->uuid);
+    window->MenuCommand(kCmdNew);
+    EXPECT_EQ(g_store->GetPref("selected_project"), window->CurrentProject()->uuid);
+    const std::string second = window->ProjectFolder();
+    window->Close(true);
+    Yield();
+    MainWindow* other = NewWindow();
+    other->SwitchToFolder(second);
+    EXPECT_EQ(g_store->GetPref("selected_project"), other->CurrentProject()->uuid);
+}
+
+TEST_F(SavingTest, ClosingAfterTypingInANoteLeavesNothingBehindThatReachesTheWindow) {
+    MainWindow* window = NewWindow();
+    window->MenuCommand(kCmdYellowNote);
+    TextEntryWindow* note = window->GetProjectsView()->Desk()->TextTarget();
+    ASSERT_NE(note, nullptr);
+    text_panel* control = note->target()->control();
+    control->SetFocus();
+    Yield();
+    control->WriteText("typed in the note");
+    window->GetProjectsView()->ActivePad()->control()->SetFocus();  // the note loses the focus
+    Yield();
+    window->Close(true);
+    Yield();
+    EXPECT_EQ(wxTopLevelWindows.Find(window), nullptr);
+}
