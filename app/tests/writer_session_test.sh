@@ -16,6 +16,9 @@ close_request="$2"
 homes=()
 trap 'kill -9 $(jobs -p) 2>/dev/null; rm -rf "${homes[@]}"' EXIT
 failures=0
+# The display server resets when its last client goes, and refuses clients
+# while it does: one client stays connected between the program's starts.
+xprop -root -spy >/dev/null 2>&1 &
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 new_home() {
