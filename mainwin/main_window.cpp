@@ -616,6 +616,9 @@ void MainWindow::MenuCommand(int command) {
 }
 
 void MainWindow::TimerFired(int timer_id) {
+    if (m_restore_progress) {
+        return;  // a note book is replacing the data folder under the window
+    }
     if (timer_id == kAutosaveTimerId) {
         SaveProjectOrSay();
     } else if (timer_id == kQuickSaveTimerId) {
