@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 #include <wx/clipbrd.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
@@ -74,25 +75,181 @@ wxString Lines(int count) {
 
 }  // namespace
 
-TEST_F(ViewsTest, LeavingThePadAfterTypingRecordsOneChangeThatUndoReverts) {
-    m_pad->set_text("Dear diary");
-    m_pad->set_insertion_point(m_pad->last_position());
-    EXPECT_TRUE(m_undo.empty()) << "loading a text clears the stack";
+TEST_F(ViewsTest, TypingIsOnTheUndoStackAtOnceAndUndoRevertsTheRun) {
+    struct Case {
+        const char* name;
+        wxString start;
+        const char* typed;
+        int backspaces;
+        wxString typed_result;
+    };
+    const Case cases[] = {
+        {"typing at the end", "Dear diary", " today", 0, "Dear diary today"},
+        {"typing then deleting in the same run", "", "alpha beta gamma", 2, "alpha beta gam"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_pad->set_text(c.start);
+        m_pad->set_insertion_point(m_pad->last_position());
+        EXPECT_TRUE(m_undo.empty()) << "loading a text clears the stack";
 
-    TypeInto(m_pad->control(), " today");
-    EXPECT_EQ(m_pad->control()->GetValue(), "Dear diary today");
-    EXPECT_TRUE(m_undo.empty()) << "nothing is recorded while the pad has the focus";
+        TypeInto(m_pad->control(), c.typed);
+        wxUIActionSimulator sim;
+        for (int i = 0; i < c.backspaces; ++i) {
+            sim.Char(WXK_BACK);
+            Yield();
+        }
+        EXPECT_EQ(m_pad->control()->GetValue(), c.typed_result);
+        ASSERT_NE(m_undo.top(), nullptr) << "recorded while the pad keeps the focus";
+        EXPECT_EQ(m_undo.top()->kind(), 4);
+        EXPECT_EQ(m_undo.top()->undo_text(), "Undo Change Text");
 
-    m_elsewhere->SetFocus();
+        EXPECT_EQ(m_undo.undo(), 1);
+        EXPECT_EQ(m_pad->control()->GetValue(), c.start);
+        EXPECT_EQ(m_pad->insertion_point(), static_cast<long>(c.start.length()));
+        EXPECT_FALSE(m_pad->control()->CanUndo());
+        EXPECT_TRUE(m_undo.empty()) << "undoing records nothing new";
+    }
+}
+
+namespace {
+
+// An older action on the stack, as a desk change puts there.
+struct StandInRecord : undo_info {
+    bool* performed;
+    explicit StandInRecord(bool* p) : performed(p) {}
+    std::string undo_text() const override { return "Undo Add Note"; }
+    std::string redo_text() const override { return "Redo Add Note"; }
+    void perform(iTopWindow*) override { *performed = true; }
+    int kind() const override { return 9; }
+};
+
+}  // namespace
+
+TEST_F(ViewsTest, UndoAfterTypingTakesBackTheTypingNotTheOlderAction) {
+    // The older action came before the typing started, or between two
+    // stretches of typing without the caret moving.
+    struct Case {
+        const char* name;
+        bool in_note;
+        const char* before;  // typed before the older action
+        const char* after;   // typed after it
+        wxString typed_result;
+        wxString undone;
+    };
+    const Case cases[] = {
+        {"a new note, then its text", true, "", "call bob", "call bob", ""},
+        {"a desk change, then the pad", false, "", " more", "start more", "start"},
+        {"a desk change amid typing", false, " abc", "def", "start abcdef", "start abc"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        base_text_view* view = c.in_note ? static_cast<base_text_view*>(m_note) : m_pad;
+        view->set_text(c.in_note ? "" : "start");
+        view->set_insertion_point(view->last_position());
+        TypeInto(view->control(), c.before);
+        bool performed = false;
+        m_undo.push(std::make_unique<StandInRecord>(&performed));
+
+        wxUIActionSimulator sim;
+        sim.Text(c.after);
+        Yield();
+        EXPECT_EQ(view->control()->GetValue(), c.typed_result);
+        m_undo.undo();
+        EXPECT_EQ(view->control()->GetValue(), c.undone);
+        EXPECT_FALSE(performed);
+    }
+}
+
+TEST_F(ViewsTest, AKeyThatChangesNothingLeavesTheStackAlone) {
+    m_pad->set_text("abc");
+    m_pad->set_insertion_point(0);
+    m_pad->control()->SetFocus();
     Yield();
+    bool performed = false;
+    m_undo.push(std::make_unique<StandInRecord>(&performed));
+    wxUIActionSimulator sim;
+    sim.Char(WXK_BACK);
+    Yield();
+    EXPECT_EQ(m_pad->control()->GetValue(), "abc");
+    m_undo.undo();
+    EXPECT_TRUE(performed) << "the older action is still the latest";
+}
+
+TEST_F(ViewsTest, CutAndPasteAreUndoable) {
+    ASSERT_TRUE(wxTheClipboard->Open());
+    wxTheClipboard->SetData(new wxTextDataObject("2"));
+    wxTheClipboard->Close();
+    struct Case {
+        const char* name;
+        void (text_panel::*command)();
+        wxString result;
+    };
+    const Case cases[] = {
+        {"paste over a selection", &text_panel::paste_plain, "one 2three"},
+        {"cut", &text_panel::cut_plain, "one three"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_pad->set_text("one two three");
+        m_pad->set_selection(4, 8);
+        (m_pad->control()->*c.command)();
+        Yield();
+        EXPECT_EQ(m_pad->control()->GetValue(), c.result);
+        m_undo.undo();
+        EXPECT_EQ(m_pad->control()->GetValue(), "one two three");
+        long from = 0, to = 0;
+        m_pad->get_selection(&from, &to);
+        EXPECT_EQ(from, 4);
+        EXPECT_EQ(to, 8);
+    }
+}
+
+TEST_F(ViewsTest, AnEditWithoutAKeyIsUndoable) {
+    // A drop, the middle button's paste, an input method's text and the
+    // control's own menu all insert as the native view's user actions.
+    GtkWidget* scrolled = static_cast<GtkWidget*>(m_pad->control()->GetHandle());
+    GtkTextBuffer* buffer =
+        gtk_text_view_get_buffer(GTK_TEXT_VIEW(gtk_bin_get_child(GTK_BIN(scrolled))));
+    m_pad->set_text("Dear diary");
+    m_pad->set_insertion_point(5);
+    bool performed = false;
+    m_undo.push(std::make_unique<StandInRecord>(&performed));
+
+    gtk_text_buffer_insert_interactive_at_cursor(buffer, "old ", -1, TRUE);
+    EXPECT_EQ(m_pad->control()->GetValue(), "Dear old diary");
     ASSERT_NE(m_undo.top(), nullptr);
     EXPECT_EQ(m_undo.top()->kind(), 4);
-    EXPECT_EQ(m_undo.top()->undo_text(), "Undo Change Text");
-
     m_undo.undo();
     EXPECT_EQ(m_pad->control()->GetValue(), "Dear diary");
-    EXPECT_EQ(m_pad->insertion_point(), 10);
-    EXPECT_FALSE(m_pad->control()->CanUndo());
+    EXPECT_FALSE(performed);
+}
+
+TEST_F(ViewsTest, TheMiddleButtonPastesUndoably) {
+    m_elsewhere->SetValue("bob ");
+    m_elsewhere->SetFocus();
+    m_elsewhere->SetSelection(0, 4);  // the primary selection
+    m_pad->set_text("call");
+    Yield();
+    wxUIActionSimulator sim;
+    sim.MouseMove(m_pad->control()->ClientToScreen(wxPoint(200, 100)));
+    Yield();
+    sim.MouseClick(wxMOUSE_BTN_MIDDLE);
+    Yield();
+    EXPECT_EQ(m_pad->control()->GetValue(), "callbob ");
+    m_undo.undo();
+    EXPECT_EQ(m_pad->control()->GetValue(), "call");
+}
+
+TEST_F(ViewsTest, UndoOfAControlThatIsGoneDoesNothing) {
+    m_pad->set_text("pad");
+    TypeInto(m_note->control(), "call bob");
+    ASSERT_NE(m_undo.top(), nullptr);
+    m_note->Destroy();
+    m_note = nullptr;
+    Yield();
+    EXPECT_EQ(m_undo.undo(), 1);
+    EXPECT_EQ(m_pad->control()->GetValue(), "pad");
 }
 
 TEST_F(ViewsTest, UndoAfterTheTextWasReplacedChangesNothing) {
