@@ -7,19 +7,9 @@
 #include <sstream>
 
 #include "platform/atomic_file.h"
+#include "text/text_encoding.h"
 #include "text/text_panel.h"
 #include "text/undo_stack.h"
-
-wxString TextFromFileBytes(const std::string& bytes) {
-    std::string text = bytes.substr(0, bytes.find('\0'));
-    wxString decoded = wxString::FromUTF8(text.data(), text.size());
-    if (decoded.empty() && !text.empty()) {
-        // Not UTF-8: a text written elsewhere in the common Western code page.
-        decoded = wxString(text.data(), wxCSConv(wxFONTENCODING_CP1252), text.size());
-    }
-    decoded.Replace("\r\n", "\n");
-    return decoded;
-}
 
 base_text_view::base_text_view(wxWindow* parent, wxWindowID id, const wxPoint& pos,
                                const wxSize& size, UndoStack* undo_stack, long style)
@@ -82,7 +72,7 @@ bool base_text_view::load_file(const std::string& path) {
         std::fprintf(stderr, "Error whilst reading file\n");
         return false;
     }
-    set_text(TextFromFileBytes(bytes.str()));
+    set_text(wxString::FromUTF8(TextFileToUtf8(bytes.str())));
     return true;
 }
 

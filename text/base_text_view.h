@@ -40,9 +40,9 @@ class base_text_view : public wxWindow, public i_event_callback {
 
     void set_geometry(int x, int y, int width, int height);
 
-    // Loads a text file: the text up to the first NUL byte, UTF-8 or else
-    // Windows-1252, with CR LF line ends taken as single line breaks. On
-    // failure a console line tells why, the view is left as it was and
+    // Loads a text file: UTF-8, or else Windows-1252, with CR LF line ends
+    // taken as single line breaks and NUL bytes dropped (see TextFileToUtf8).
+    // On failure a console line tells why, the view is left as it was and
     // false is returned.
     bool load_file(const std::string& path);
     // Writes the text as UTF-8 with LF line ends, replacing the file
@@ -72,7 +72,3 @@ class base_text_view : public wxWindow, public i_event_callback {
     int m_scroll_bar_width;
     wxString m_face = "Verdana";
 };
-
-// The text of a file's bytes as the views read it: up to the first NUL,
-// UTF-8 when valid, else Windows-1252, CR LF taken as LF.
-wxString TextFromFileBytes(const std::string& bytes);

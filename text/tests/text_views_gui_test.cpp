@@ -5,6 +5,7 @@
 #include <wx/frame.h>
 #include <wx/uiaction.h>
 
+
 #include "platform/file_system.h"
 #include "tests/support/gui_test_support.h"
 #include "tests/support/temp_home.h"
@@ -450,14 +451,14 @@ TEST_F(ViewsTest, NoteFontShrinksToFiveAndNoFurther) {
     EXPECT_GT(m_note->control()->GetFont().GetPointSize(), 5) << "and grows back";
 }
 
-TEST_F(ViewsTest, LoadFileKeepsTextBeforeANulAndReadsOtherCodePages) {
+TEST_F(ViewsTest, LoadFileReadsEveryByteOfOtherCodePages) {
     std::string folder = MakeScratchFolder("pads");
     struct Case {
         std::string bytes;
         wxString text;
     };
     const Case cases[] = {
-        {std::string("before\0after", 12), "before"},
+        {std::string("before\0after", 12), "beforeafter"},
         {"caf\xe9 \x93quoted\x94 \x80", wxString::FromUTF8("café “quoted” €")},
         {"caf\xc3\xa9\r\nline two\n", wxString::FromUTF8("café\nline two\n")},
         {"", ""},
@@ -470,6 +471,29 @@ TEST_F(ViewsTest, LoadFileKeepsTextBeforeANulAndReadsOtherCodePages) {
     m_pad->set_text("kept");
     EXPECT_FALSE(m_pad->load_file(folder + "/missing.txt"));
     EXPECT_EQ(m_pad->control()->GetValue(), "kept");
+}
+
+TEST_F(ViewsTest, EachByteWindows1252LeavesUndefinedRoundTrips) {
+    // Each byte the code page leaves undefined, in a pad written elsewhere:
+    // loaded, it is a character of its own, and the pad saved over its file
+    // holds it as UTF-8, which reads back as the same text.
+    std::string folder = MakeScratchFolder("undefined");
+    const std::string pad = folder + "/pad.txt";
+    for (const char* byte : {"\x81", "\x8d", "\x8f", "\x90", "\x9d"}) {
+        SCOPED_TRACE(testing::Message() << "byte " << int(static_cast<unsigned char>(*byte)));
+        const wxString text =
+            wxString("caf") + wxUniChar(0xe9) + " " +
+            wxUniChar(static_cast<unsigned int>(static_cast<unsigned char>(*byte))) + " end";
+        WriteFile(pad, std::string("caf\xe9 ") + byte + " end");
+        ASSERT_TRUE(m_pad->load_file(pad));
+        EXPECT_EQ(m_pad->control()->GetValue(), text);
+
+        ASSERT_TRUE(m_pad->save_file(pad));
+        EXPECT_EQ(ReadFile(pad), text.utf8_string());
+        m_pad->set_text("");
+        ASSERT_TRUE(m_pad->load_file(pad));
+        EXPECT_EQ(m_pad->control()->GetValue(), text);
+    }
 }
 
 TEST_F(ViewsTest, SaveFileWritesUtf8WithLineFeedsAndReportsFailure) {
