@@ -5,6 +5,8 @@
 #include <wx/frame.h>
 #include <wx/uiaction.h>
 
+#include <filesystem>
+#include <functional>
 
 #include "platform/file_system.h"
 #include "tests/support/gui_test_support.h"
@@ -494,6 +496,44 @@ TEST_F(ViewsTest, EachByteWindows1252LeavesUndefinedRoundTrips) {
         ASSERT_TRUE(m_pad->load_file(pad));
         EXPECT_EQ(m_pad->control()->GetValue(), text);
     }
+}
+
+TEST_F(ViewsTest, AFileThatCouldNotBeReadIsNeverSavedOver) {
+    std::string folder = MakeScratchFolder("unreadable");
+    struct Case {
+        const char* name;
+        std::string path;
+        std::function<void()> make;
+        std::function<bool()> untouched;
+    };
+    namespace fs = std::filesystem;
+    const std::string loop = folder + "/loop.txt";
+    const std::string dir = folder + "/folder.txt";
+    const Case cases[] = {
+        // Opens, then cannot be read.
+        {"a folder", dir, [&] { fs::create_directory(dir); },
+         [&] { return fs::is_directory(fs::symlink_status(dir)); }},
+        // Cannot be opened, yet a save would replace the link with a file.
+        {"a link to itself", loop, [&] { fs::create_symlink("loop.txt", loop); },
+         [&] { return fs::is_symlink(fs::symlink_status(loop)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make();
+        m_pad->set_text("the text before");
+        EXPECT_FALSE(m_pad->load_file(c.path));
+        EXPECT_EQ(m_pad->control()->GetValue(), "the text before");
+
+        EXPECT_FALSE(m_pad->save_file(c.path));
+        EXPECT_TRUE(c.untouched());
+        EXPECT_FALSE(m_pad->save_file(folder + "/./" + fs::path(c.path).filename().string()))
+            << "the same file by another spelling";
+        EXPECT_TRUE(m_pad->save_file(folder + "/elsewhere.txt")) << "save as still works";
+    }
+    // A text set anew is the writer's own, to be saved where they like.
+    m_pad->set_text("a new text");
+    EXPECT_TRUE(m_pad->save_file(loop));
+    EXPECT_EQ(ReadFile(loop), "a new text");
 }
 
 TEST_F(ViewsTest, SaveFileWritesUtf8WithLineFeedsAndReportsFailure) {
