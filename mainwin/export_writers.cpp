@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/atomic_file.h"
+#include "text/text_encoding.h"
 
 namespace {
 
@@ -11,50 +12,6 @@ const char kRtfHeader[] =
     "{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}\r\n"
     "{\\*\\generator Penwick;}\\viewkind4\\uc1\\pard\\f0\\fs20 ";
 const char kRtfPar[] = "\\par\r\n";
-
-// Windows-1252 characters of the bytes 0x80 to 0x9F; the five unassigned
-// bytes keep their own value.
-const char32_t kWindows1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-bool IsContinuation(unsigned char byte) {
-    return (byte & 0xC0) == 0x80;
-}
-
-// The character at `pos`, moving `pos` past it. A byte that does not begin a
-// valid UTF-8 sequence is read as its Windows-1252 character, as Penwick
-// reads text that is not UTF-8.
-char32_t NextChar(const std::string& text, size_t& pos) {
-    unsigned char lead = static_cast<unsigned char>(text[pos]);
-    size_t length = 0;
-    char32_t code = 0;
-    char32_t smallest = 0;
-    if (lead < 0x80) {
-        ++pos;
-        return lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-        length = 2, code = lead & 0x1F, smallest = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, code = lead & 0x0F, smallest = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, code = lead & 0x07, smallest = 0x10000;
-    }
-    bool valid = length > 0 && pos + length <= text.size();
-    for (size_t i = 1; valid && i < length; ++i) {
-        unsigned char byte = static_cast<unsigned char>(text[pos + i]);
-        valid = IsContinuation(byte);
-        code = (code << 6) | (byte & 0x3F);
-    }
-    valid = valid && code >= smallest && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
-    if (valid) {
-        pos += length;
-        return code;
-    }
-    ++pos;
-    return lead < 0xA0 ? kWindows1252High[lead - 0x80] : lead;
-}
 
 // The \uN? escape of one character: one UTF-16 unit, or a surrogate pair
 // above U+FFFF; N is the unit as a signed 16-bit number, "?" the one
@@ -81,7 +38,7 @@ std::string RtfFromPlainText(const std::string& text) {
     out.reserve(text.size() + text.size() / 8);
     size_t pos = 0;
     while (pos < text.size()) {
-        char32_t c = NextChar(text, pos);
+        char32_t c = NextUtf8OrWindows1252Char(text, pos);
         if (c == '\\' || c == '{' || c == '}') {
             out += '\\';
             out += static_cast<char>(c);
@@ -139,7 +96,7 @@ std::string EscapeRtfMarkup(const std::string& markup) {
     out.reserve(markup.size());
     size_t pos = 0;
     while (pos < markup.size()) {
-        char32_t c = NextChar(markup, pos);
+        char32_t c = NextUtf8OrWindows1252Char(markup, pos);
         if (c < 0x80) {
             out += static_cast<char>(c);
         } else {

@@ -23,7 +23,18 @@ GtkAdjustment* VerticalAdjustmentOf(const wxTextCtrl* control) {
     return scrolled ? gtk_scrolled_window_get_vadjustment(scrolled) : nullptr;
 }
 
+// The text view inside a multi-line control's scrolled window.
+GtkTextView* TextViewOf(const wxTextCtrl* control) {
+    GtkWidget* widget = static_cast<GtkWidget*>(control->GetHandle());
+    GtkWidget* child = GTK_IS_BIN(widget) ? gtk_bin_get_child(GTK_BIN(widget)) : widget;
+    return GTK_IS_TEXT_VIEW(child) ? GTK_TEXT_VIEW(child) : nullptr;
+}
+
 void OnValueChanged(GtkAdjustment*, gpointer data) {
+    (*static_cast<std::function<void()>*>(data))();
+}
+
+void OnUserAction(GtkTextBuffer*, gpointer data) {
     (*static_cast<std::function<void()>*>(data))();
 }
 
@@ -56,6 +67,19 @@ void WatchTextScroll(wxTextCtrl* control, std::function<void()> on_scroll,
     g_signal_connect_data(adjustment, "changed", G_CALLBACK(OnValueChanged),
                           new std::function<void()>(std::move(on_height)), DeleteHandler,
                           GConnectFlags(0));
+}
+
+void WatchUserEdits(wxTextCtrl* control, std::function<void()> before_edit) {
+    GtkTextView* text_view = TextViewOf(control);
+    if (!text_view) {
+        return;
+    }
+    // The buffer announces every interactive edit (the view's own typing,
+    // clipboard, drop and input-method code all go through it) and nests
+    // them, so an edit made of a deletion and an insertion is announced once.
+    g_signal_connect_data(
+        gtk_text_view_get_buffer(text_view), "begin-user-action", G_CALLBACK(OnUserAction),
+        new std::function<void()>(std::move(before_edit)), DeleteHandler, GConnectFlags(0));
 }
 
 void ApplyTextFont(wxTextCtrl* control, const wxFont& font) {

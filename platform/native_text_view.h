@@ -9,8 +9,8 @@
 class wxTextCtrl;
 
 // What the multi-line text control needs from GTK itself: its scroll bar,
-// its scrolling and its wrapped display lines, none of which the toolkit
-// exposes.
+// its scrolling, its wrapped display lines and the start of the writer's own
+// edits, none of which the toolkit exposes.
 namespace platform {
 
 // A classic scroll bar that is always shown, or none at all (the text still
@@ -21,6 +21,13 @@ void ShowTextScrollBar(wxTextCtrl* control, bool shown);
 // whenever the height of the laid-out text changes.
 void WatchTextScroll(wxTextCtrl* control, std::function<void()> on_scroll,
                      std::function<void()> on_height);
+
+// Calls before_edit before each edit the writer makes through the control:
+// typing and deleting, pasting (the middle button's paste too), dropping,
+// an input method's text and the control's own context menu. Changes the
+// program makes (SetValue, ChangeValue, Replace, WriteText, Remove) do not
+// call it. One call per edit, however many changes of the text it makes.
+void WatchUserEdits(wxTextCtrl* control, std::function<void()> before_edit);
 
 // Sets the font the control shows its text in, without rewriting the text
 // (the toolkit's own SetFont re-inserts the whole text, which loses the

@@ -14,6 +14,7 @@
 #include <ctime>
 
 #include "platform/file_system.h"
+#include "text/text_encoding.h"
 
 namespace {
 
@@ -193,59 +194,6 @@ class ArchiveWriter {
 
 // ---- Unpacking --------------------------------------------------------------
 
-bool IsValidUtf8(const std::string& text) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        unsigned char c = static_cast<unsigned char>(text[i]);
-        std::size_t extra = 0;
-        if (c >= 0x80) {
-            if ((c & 0xe0) == 0xc0) {
-                extra = 1;
-            } else if ((c & 0xf0) == 0xe0) {
-                extra = 2;
-            } else if ((c & 0xf8) == 0xf0) {
-                extra = 3;
-            } else {
-                return false;
-            }
-        }
-        if (text.size() - i <= extra) {
-            return false;
-        }
-        for (std::size_t k = 1; k <= extra; ++k) {
-            if ((static_cast<unsigned char>(text[i + k]) & 0xc0) != 0x80) {
-                return false;
-            }
-        }
-        i += extra + 1;
-    }
-    return true;
-}
-
-// Names written by older Windows programs are in the ANSI code page.
-std::string Windows1252ToUtf8(const std::string& text) {
-    static const char16_t kHigh[32] = {
-        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-    std::string out;
-    for (char byte : text) {
-        unsigned char c = static_cast<unsigned char>(byte);
-        char32_t code = c >= 0x80 && c < 0xa0 ? kHigh[c - 0x80] : c;
-        if (code < 0x80) {
-            out += static_cast<char>(code);
-        } else if (code < 0x800) {
-            out += static_cast<char>(0xc0 | (code >> 6));
-            out += static_cast<char>(0x80 | (code & 0x3f));
-        } else {
-            out += static_cast<char>(0xe0 | (code >> 12));
-            out += static_cast<char>(0x80 | ((code >> 6) & 0x3f));
-            out += static_cast<char>(0x80 | (code & 0x3f));
-        }
-    }
-    return out;
-}
-
 enum class NameKind { file, folder, root, refused };
 
 // Turns an entry name into the names of the folders and file it stands for
@@ -415,8 +363,9 @@ class Unpacker {
                                     nullptr, 0) != UNZ_OK) {
             return Fail("error with zipfile in unzGetCurrentFileInfo");
         }
-        if (!(info.flag & kUtf8NameFlag) && !IsValidUtf8(name)) {
-            name = Windows1252ToUtf8(name);
+        if (!(info.flag & kUtf8NameFlag)) {
+            // Names written by older Windows programs are in the ANSI code page.
+            name = Utf8OrWindows1252(std::move(name));
         }
         std::vector<std::string> parts;
         NameKind kind = SplitEntryName(name, parts);

@@ -3,23 +3,13 @@
 #include <wx/settings.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "platform/atomic_file.h"
+#include "text/text_encoding.h"
 #include "text/text_panel.h"
 #include "text/undo_stack.h"
-
-wxString TextFromFileBytes(const std::string& bytes) {
-    std::string text = bytes.substr(0, bytes.find('\0'));
-    wxString decoded = wxString::FromUTF8(text.data(), text.size());
-    if (decoded.empty() && !text.empty()) {
-        // Not UTF-8: a text written elsewhere in the common Western code page.
-        decoded = wxString(text.data(), wxCSConv(wxFONTENCODING_CP1252), text.size());
-    }
-    decoded.Replace("\r\n", "\n");
-    return decoded;
-}
 
 base_text_view::base_text_view(wxWindow* parent, wxWindowID id, const wxPoint& pos,
                                const wxSize& size, UndoStack* undo_stack, long style)
@@ -42,7 +32,17 @@ void base_text_view::refresh_text() {
     m_control->Refresh();
 }
 
+namespace {
+
+// One spelling of a path, so that "a//b" and "a/./b" are the same file.
+std::string NormalPath(const std::string& path) {
+    return std::filesystem::path(path).lexically_normal().string();
+}
+
+}  // namespace
+
 void base_text_view::set_text(const wxString& text) {
+    m_unread_files.clear();
     m_control->set_text(text);
     if (m_undo_stack) {
         m_undo_stack->clear();
@@ -71,22 +71,34 @@ void base_text_view::set_geometry(int x, int y, int width, int height) {
 }
 
 bool base_text_view::load_file(const std::string& path) {
+    // Whatever happens below, the text shown is not that file's until it
+    // was read whole.
+    m_unread_files.insert(NormalPath(path));
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         std::fprintf(stderr, "Error whilst opening file\n");
         return false;
     }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
+    // Read in blocks: a failed read (a folder opens, then cannot be read)
+    // marks the stream bad instead of looking like the end of the file.
+    std::string bytes;
+    char block[1 << 16];
+    while (in.read(block, sizeof block) || in.gcount() > 0) {
+        bytes.append(block, static_cast<size_t>(in.gcount()));
+    }
     if (in.bad()) {
         std::fprintf(stderr, "Error whilst reading file\n");
         return false;
     }
-    set_text(TextFromFileBytes(bytes.str()));
+    set_text(wxString::FromUTF8(TextFileToUtf8(bytes)));
     return true;
 }
 
 bool base_text_view::save_file(const std::string& path) const {
+    if (m_unread_files.count(NormalPath(path)) > 0) {
+        std::fprintf(stderr, "Not saved over a file that could not be read\n");
+        return false;
+    }
     if (!platform::WriteFileAtomically(path, m_control->GetValue().utf8_string())) {
         std::fprintf(stderr, "Error whilst opening file\n");
         return false;

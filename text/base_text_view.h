@@ -2,6 +2,7 @@
 
 #include <wx/window.h>
 
+#include <set>
 #include <string>
 
 #include "text/event_callback_list.h"
@@ -30,7 +31,8 @@ class base_text_view : public wxWindow, public i_event_callback {
     void callback(int id) override {}
 
     virtual void refresh_text();
-    // Replaces the whole text and clears the undo stack.
+    // Replaces the whole text and clears the undo stack; the text is then
+    // the view's own, and may be saved to any file.
     virtual void set_text(const wxString& text);
     virtual void set_font_face(const wxString& face);
     virtual void keep_caret_visible() {}
@@ -40,13 +42,17 @@ class base_text_view : public wxWindow, public i_event_callback {
 
     void set_geometry(int x, int y, int width, int height);
 
-    // Loads a text file: the text up to the first NUL byte, UTF-8 or else
-    // Windows-1252, with CR LF line ends taken as single line breaks. On
-    // failure a console line tells why, the view is left as it was and
-    // false is returned.
+    // Loads a text file: UTF-8, or else Windows-1252, with CR LF line ends
+    // taken as single line breaks and NUL bytes dropped (see TextFileToUtf8).
+    // When the file cannot be opened or read, a console line tells why, the
+    // text is left as it was and false is returned.
     bool load_file(const std::string& path);
     // Writes the text as UTF-8 with LF line ends, replacing the file
-    // atomically; true when it was written.
+    // atomically; true when it was written. A file that load_file could not
+    // read is never written over: the text shown did not come from it, and
+    // writing would replace the writer's file with something else. Saving to
+    // that path is refused (false, nothing written) until the text was
+    // loaded from a file or set anew; saving to any other path works.
     bool save_file(const std::string& path) const;
 
     long insertion_point() const;
@@ -71,8 +77,8 @@ class base_text_view : public wxWindow, public i_event_callback {
     bool m_scroll_bar_hidden = true;
     int m_scroll_bar_width;
     wxString m_face = "Verdana";
-};
 
-// The text of a file's bytes as the views read it: up to the first NUL,
-// UTF-8 when valid, else Windows-1252, CR LF taken as LF.
-wxString TextFromFileBytes(const std::string& bytes);
+  private:
+    // Files load_file could not read since the text was last loaded or set.
+    std::set<std::string> m_unread_files;
+};

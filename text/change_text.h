@@ -20,6 +20,9 @@ class change_text : public undo_info {
     void perform(iTopWindow* owner) override;
     int kind() const override { return 4; }
 
+    // The control whose undo this is, or null once it is gone.
+    text_panel* control() const { return m_control.get(); }
+
   private:
     wxWeakRef<text_panel> m_control;
 };

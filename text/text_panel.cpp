@@ -8,15 +8,29 @@
 
 namespace {
 
-// A key that changes the text when the control handles it.
-bool IsEditingKey(const wxKeyEvent& event) {
-    int code = event.GetKeyCode();
-    if (code == WXK_BACK || code == WXK_DELETE || code == WXK_NUMPAD_DELETE || code == WXK_RETURN ||
-        code == WXK_NUMPAD_ENTER) {
-        return true;
+// A key that moves the caret without changing the text.
+bool MovesCaret(int code) {
+    switch (code) {
+        case WXK_LEFT:
+        case WXK_RIGHT:
+        case WXK_UP:
+        case WXK_DOWN:
+        case WXK_HOME:
+        case WXK_END:
+        case WXK_PAGEUP:
+        case WXK_PAGEDOWN:
+        case WXK_NUMPAD_LEFT:
+        case WXK_NUMPAD_RIGHT:
+        case WXK_NUMPAD_UP:
+        case WXK_NUMPAD_DOWN:
+        case WXK_NUMPAD_HOME:
+        case WXK_NUMPAD_END:
+        case WXK_NUMPAD_PAGEUP:
+        case WXK_NUMPAD_PAGEDOWN:
+            return true;
+        default:
+            return false;
     }
-    wxChar unicode = event.GetUnicodeKey();
-    return unicode != WXK_NONE && unicode >= 32 && !event.ControlDown() && !event.AltDown();
 }
 
 bool TakeClipboardText(wxString& text) {
@@ -57,6 +71,10 @@ text_panel::text_panel(wxWindow* parent, wxWindowID id, UndoStack* undo_stack, c
     Bind(wxEVT_MOUSE_CAPTURE_LOST, &text_panel::OnCaptureLost, this);
     Bind(wxEVT_KILL_FOCUS, &text_panel::OnKillFocus, this);
     Bind(wxEVT_SET_FOCUS, &text_panel::OnSetFocus, this);
+    // Typing, the control's own clipboard and menu, drops and input methods
+    // all edit through the native control: the run's snapshot is taken
+    // before their edit reaches the text.
+    platform::WatchUserEdits(this, [this] { BeginEdit(); });
 }
 
 bool text_panel::SetFont(const wxFont& font) {
@@ -67,26 +85,40 @@ bool text_panel::SetFont(const wxFont& font) {
     return true;
 }
 
+bool text_panel::RecordOnTop() const {
+    const auto* top =
+        m_undo_stack ? dynamic_cast<const change_text*>(m_undo_stack->top()) : nullptr;
+    return top && top->control() == this;
+}
+
 void text_panel::BeginEdit() {
+    // Once another action went on the stack after this run's record (or the
+    // record was undone or dropped), the next edit starts a run of its own:
+    // Undo takes back the edits made after that action, never those before.
+    if (m_run_open && m_recorded && !RecordOnTop()) {
+        BreakRun();
+    }
     if (m_run_open) {
         return;
     }
-    m_undo_text = GetValue();
-    GetSelection(&m_undo_from, &m_undo_to);
+    m_before_run.text = GetValue();
+    GetSelection(&m_before_run.from, &m_before_run.to);
     m_run_open = true;
+    m_run_changed = false;
+    m_recorded = false;
 }
 
 void text_panel::Undo() {
     if (!m_can_undo) {
         return;
     }
-    wxString text;
-    text.swap(m_undo_text);
+    Snapshot undo;
+    undo.swap(m_undo);
     m_can_undo = false;
     m_run_open = false;
-    SetValue(text);  // reported like any other change, and ends the undo state
-    SetSelection(m_undo_from, m_undo_to);
-    ShowPosition(m_undo_to);
+    SetValue(undo.text);  // reported like any other change, and ends the undo state
+    SetSelection(undo.from, undo.to);
+    ShowPosition(undo.to);
 }
 
 void text_panel::Fire(TextEvent kind) {
@@ -118,9 +150,6 @@ void text_panel::copy_plain() {
 }
 
 void text_panel::cut_plain() {
-    if (CanCut()) {
-        BeginEdit();
-    }
     Cut();
     MakeClipboardPlainText();
 }
@@ -145,10 +174,8 @@ void text_panel::OnChar(wxKeyEvent& event) {
     } else if (ctrl_only && code == 24) {
         cut_plain();
     } else {
-        if (IsEditingKey(event)) {
-            BeginEdit();
-        } else if (code >= WXK_START) {
-            BreakRun();  // the caret moves elsewhere: the next edit starts a new run
+        if (MovesCaret(code)) {
+            BreakRun();  // the next edit starts a new run
         }
         event.Skip();
     }
@@ -158,13 +185,23 @@ void text_panel::OnChar(wxKeyEvent& event) {
 
 void text_panel::OnText(wxCommandEvent& event) {
     event.Skip();
-    if (m_run_open) {
+    if (m_run_open && !m_run_changed) {
+        // The run's first change: what it started from becomes the undo, and
+        // the stack learns of it now, so that Undo acts on this edit and not
+        // on an older record.
+        m_undo.swap(m_before_run);
+        Snapshot().swap(m_before_run);
+        m_run_changed = true;
         m_can_undo = true;
-    } else {
-        // Replaced from outside (a new text, or an edit the control made on
-        // its own): there is no earlier state to go back to.
+        if (m_record_undo && m_undo_stack) {
+            m_undo_stack->push(std::make_unique<change_text>(this));
+            m_recorded = true;
+        }
+    } else if (!m_run_open) {
+        // Replaced by the program (a new text, or the undo itself): there is
+        // no earlier state to go back to.
         m_can_undo = false;
-        m_undo_text.clear();
+        Snapshot().swap(m_undo);
     }
     FireIfListened(TextEvent::changed);
     FireIfListened(TextEvent::updated);
@@ -192,9 +229,6 @@ void text_panel::OnCaptureLost(wxMouseCaptureLostEvent& event) {
 
 void text_panel::OnKillFocus(wxFocusEvent& event) {
     BreakRun();
-    if (m_record_undo && m_undo_stack && CanUndo()) {
-        m_undo_stack->push(std::make_unique<change_text>(this));
-    }
     Fire(TextEvent::focus_lost);
     event.Skip();
 }

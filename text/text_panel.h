@@ -2,6 +2,8 @@
 
 #include <wx/textctrl.h>
 
+#include <utility>
+
 #include "text/event_callback_list.h"
 
 class UndoStack;
@@ -22,9 +24,12 @@ enum class TextEvent {
 // views and owners hear about it, and a one-step undo of its own: Undo
 // restores the text and caret as they were before the most recent run of
 // edits. A run starts with the first edit after the caret was moved by
-// other means, the focus changed or the text was set; the text is copied
-// once per run, never per keystroke. When the control loses the focus with
-// an edit to undo, it records a change_text on the undo stack.
+// other means, the focus changed, the text was set or another record went
+// on the undo stack; the text is copied once per run, never per keystroke.
+// Every edit the writer makes counts, whether typed, pasted, dropped or
+// given by an input method. The run's first change of the text puts a
+// change_text on the undo stack, so that Undo acts on the writer's latest
+// action at once.
 class text_panel : public wxTextCtrl {
   public:
     text_panel(wxWindow* parent, wxWindowID id, UndoStack* undo_stack, const wxPoint& pos,
@@ -59,6 +64,8 @@ class text_panel : public wxTextCtrl {
   private:
     void BeginEdit();
     void BreakRun() { m_run_open = false; }
+    // Whether Undo on the stack would perform this control's undo.
+    bool RecordOnTop() const;
     void Fire(TextEvent kind);
     void FireIfListened(TextEvent kind);
 
@@ -75,11 +82,25 @@ class text_panel : public wxTextCtrl {
     wxPoint m_click;
     event_callback_list m_events[7];
 
-    bool m_run_open = false;  // edits now belong to the run the snapshot was taken for
+    // The text and selection at a moment of editing. Swapped, never copied:
+    // the text can be megabytes long.
+    struct Snapshot {
+        wxString text;
+        long from = 0;
+        long to = 0;
+        void swap(Snapshot& other) {
+            text.swap(other.text);
+            std::swap(from, other.from);
+            std::swap(to, other.to);
+        }
+    };
+
+    bool m_run_open = false;     // edits now belong to the run the snapshot was taken for
+    bool m_run_changed = false;  // the open run has changed the text
+    bool m_recorded = false;     // the run's change_text went on the undo stack
     bool m_can_undo = false;
-    wxString m_undo_text;  // the text before the run
-    long m_undo_from = 0;
-    long m_undo_to = 0;
+    Snapshot m_before_run;  // taken when the run opens, before its first edit
+    Snapshot m_undo;        // what Undo restores: the text before the latest run that changed it
 };
 
 // Puts the clipboard's text back as plain text only; other programs then

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 #include <wx/clipbrd.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/uiaction.h>
+
+#include <filesystem>
+#include <functional>
 
 #include "platform/file_system.h"
 #include "tests/support/gui_test_support.h"
@@ -74,25 +78,181 @@ wxString Lines(int count) {
 
 }  // namespace
 
-TEST_F(ViewsTest, LeavingThePadAfterTypingRecordsOneChangeThatUndoReverts) {
-    m_pad->set_text("Dear diary");
-    m_pad->set_insertion_point(m_pad->last_position());
-    EXPECT_TRUE(m_undo.empty()) << "loading a text clears the stack";
+TEST_F(ViewsTest, TypingIsOnTheUndoStackAtOnceAndUndoRevertsTheRun) {
+    struct Case {
+        const char* name;
+        wxString start;
+        const char* typed;
+        int backspaces;
+        wxString typed_result;
+    };
+    const Case cases[] = {
+        {"typing at the end", "Dear diary", " today", 0, "Dear diary today"},
+        {"typing then deleting in the same run", "", "alpha beta gamma", 2, "alpha beta gam"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_pad->set_text(c.start);
+        m_pad->set_insertion_point(m_pad->last_position());
+        EXPECT_TRUE(m_undo.empty()) << "loading a text clears the stack";
 
-    TypeInto(m_pad->control(), " today");
-    EXPECT_EQ(m_pad->control()->GetValue(), "Dear diary today");
-    EXPECT_TRUE(m_undo.empty()) << "nothing is recorded while the pad has the focus";
+        TypeInto(m_pad->control(), c.typed);
+        wxUIActionSimulator sim;
+        for (int i = 0; i < c.backspaces; ++i) {
+            sim.Char(WXK_BACK);
+            Yield();
+        }
+        EXPECT_EQ(m_pad->control()->GetValue(), c.typed_result);
+        ASSERT_NE(m_undo.top(), nullptr) << "recorded while the pad keeps the focus";
+        EXPECT_EQ(m_undo.top()->kind(), 4);
+        EXPECT_EQ(m_undo.top()->undo_text(), "Undo Change Text");
 
-    m_elsewhere->SetFocus();
+        EXPECT_EQ(m_undo.undo(), 1);
+        EXPECT_EQ(m_pad->control()->GetValue(), c.start);
+        EXPECT_EQ(m_pad->insertion_point(), static_cast<long>(c.start.length()));
+        EXPECT_FALSE(m_pad->control()->CanUndo());
+        EXPECT_TRUE(m_undo.empty()) << "undoing records nothing new";
+    }
+}
+
+namespace {
+
+// An older action on the stack, as a desk change puts there.
+struct StandInRecord : undo_info {
+    bool* performed;
+    explicit StandInRecord(bool* p) : performed(p) {}
+    std::string undo_text() const override { return "Undo Add Note"; }
+    std::string redo_text() const override { return "Redo Add Note"; }
+    void perform(iTopWindow*) override { *performed = true; }
+    int kind() const override { return 9; }
+};
+
+}  // namespace
+
+TEST_F(ViewsTest, UndoAfterTypingTakesBackTheTypingNotTheOlderAction) {
+    // The older action came before the typing started, or between two
+    // stretches of typing without the caret moving.
+    struct Case {
+        const char* name;
+        bool in_note;
+        const char* before;  // typed before the older action
+        const char* after;   // typed after it
+        wxString typed_result;
+        wxString undone;
+    };
+    const Case cases[] = {
+        {"a new note, then its text", true, "", "call bob", "call bob", ""},
+        {"a desk change, then the pad", false, "", " more", "start more", "start"},
+        {"a desk change amid typing", false, " abc", "def", "start abcdef", "start abc"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        base_text_view* view = c.in_note ? static_cast<base_text_view*>(m_note) : m_pad;
+        view->set_text(c.in_note ? "" : "start");
+        view->set_insertion_point(view->last_position());
+        TypeInto(view->control(), c.before);
+        bool performed = false;
+        m_undo.push(std::make_unique<StandInRecord>(&performed));
+
+        wxUIActionSimulator sim;
+        sim.Text(c.after);
+        Yield();
+        EXPECT_EQ(view->control()->GetValue(), c.typed_result);
+        m_undo.undo();
+        EXPECT_EQ(view->control()->GetValue(), c.undone);
+        EXPECT_FALSE(performed);
+    }
+}
+
+TEST_F(ViewsTest, AKeyThatChangesNothingLeavesTheStackAlone) {
+    m_pad->set_text("abc");
+    m_pad->set_insertion_point(0);
+    m_pad->control()->SetFocus();
     Yield();
+    bool performed = false;
+    m_undo.push(std::make_unique<StandInRecord>(&performed));
+    wxUIActionSimulator sim;
+    sim.Char(WXK_BACK);
+    Yield();
+    EXPECT_EQ(m_pad->control()->GetValue(), "abc");
+    m_undo.undo();
+    EXPECT_TRUE(performed) << "the older action is still the latest";
+}
+
+TEST_F(ViewsTest, CutAndPasteAreUndoable) {
+    ASSERT_TRUE(wxTheClipboard->Open());
+    wxTheClipboard->SetData(new wxTextDataObject("2"));
+    wxTheClipboard->Close();
+    struct Case {
+        const char* name;
+        void (text_panel::*command)();
+        wxString result;
+    };
+    const Case cases[] = {
+        {"paste over a selection", &text_panel::paste_plain, "one 2three"},
+        {"cut", &text_panel::cut_plain, "one three"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_pad->set_text("one two three");
+        m_pad->set_selection(4, 8);
+        (m_pad->control()->*c.command)();
+        Yield();
+        EXPECT_EQ(m_pad->control()->GetValue(), c.result);
+        m_undo.undo();
+        EXPECT_EQ(m_pad->control()->GetValue(), "one two three");
+        long from = 0, to = 0;
+        m_pad->get_selection(&from, &to);
+        EXPECT_EQ(from, 4);
+        EXPECT_EQ(to, 8);
+    }
+}
+
+TEST_F(ViewsTest, AnEditWithoutAKeyIsUndoable) {
+    // A drop, the middle button's paste, an input method's text and the
+    // control's own menu all insert as the native view's user actions.
+    GtkWidget* scrolled = static_cast<GtkWidget*>(m_pad->control()->GetHandle());
+    GtkTextBuffer* buffer =
+        gtk_text_view_get_buffer(GTK_TEXT_VIEW(gtk_bin_get_child(GTK_BIN(scrolled))));
+    m_pad->set_text("Dear diary");
+    m_pad->set_insertion_point(5);
+    bool performed = false;
+    m_undo.push(std::make_unique<StandInRecord>(&performed));
+
+    gtk_text_buffer_insert_interactive_at_cursor(buffer, "old ", -1, TRUE);
+    EXPECT_EQ(m_pad->control()->GetValue(), "Dear old diary");
     ASSERT_NE(m_undo.top(), nullptr);
     EXPECT_EQ(m_undo.top()->kind(), 4);
-    EXPECT_EQ(m_undo.top()->undo_text(), "Undo Change Text");
-
     m_undo.undo();
     EXPECT_EQ(m_pad->control()->GetValue(), "Dear diary");
-    EXPECT_EQ(m_pad->insertion_point(), 10);
-    EXPECT_FALSE(m_pad->control()->CanUndo());
+    EXPECT_FALSE(performed);
+}
+
+TEST_F(ViewsTest, TheMiddleButtonPastesUndoably) {
+    m_elsewhere->SetValue("bob ");
+    m_elsewhere->SetFocus();
+    m_elsewhere->SetSelection(0, 4);  // the primary selection
+    m_pad->set_text("call");
+    Yield();
+    wxUIActionSimulator sim;
+    sim.MouseMove(m_pad->control()->ClientToScreen(wxPoint(200, 100)));
+    Yield();
+    sim.MouseClick(wxMOUSE_BTN_MIDDLE);
+    Yield();
+    EXPECT_EQ(m_pad->control()->GetValue(), "callbob ");
+    m_undo.undo();
+    EXPECT_EQ(m_pad->control()->GetValue(), "call");
+}
+
+TEST_F(ViewsTest, UndoOfAControlThatIsGoneDoesNothing) {
+    m_pad->set_text("pad");
+    TypeInto(m_note->control(), "call bob");
+    ASSERT_NE(m_undo.top(), nullptr);
+    m_note->Destroy();
+    m_note = nullptr;
+    Yield();
+    EXPECT_EQ(m_undo.undo(), 1);
+    EXPECT_EQ(m_pad->control()->GetValue(), "pad");
 }
 
 TEST_F(ViewsTest, UndoAfterTheTextWasReplacedChangesNothing) {
@@ -293,14 +453,14 @@ TEST_F(ViewsTest, NoteFontShrinksToFiveAndNoFurther) {
     EXPECT_GT(m_note->control()->GetFont().GetPointSize(), 5) << "and grows back";
 }
 
-TEST_F(ViewsTest, LoadFileKeepsTextBeforeANulAndReadsOtherCodePages) {
+TEST_F(ViewsTest, LoadFileReadsEveryByteOfOtherCodePages) {
     std::string folder = MakeScratchFolder("pads");
     struct Case {
         std::string bytes;
         wxString text;
     };
     const Case cases[] = {
-        {std::string("before\0after", 12), "before"},
+        {std::string("before\0after", 12), "beforeafter"},
         {"caf\xe9 \x93quoted\x94 \x80", wxString::FromUTF8("café “quoted” €")},
         {"caf\xc3\xa9\r\nline two\n", wxString::FromUTF8("café\nline two\n")},
         {"", ""},
@@ -313,6 +473,67 @@ TEST_F(ViewsTest, LoadFileKeepsTextBeforeANulAndReadsOtherCodePages) {
     m_pad->set_text("kept");
     EXPECT_FALSE(m_pad->load_file(folder + "/missing.txt"));
     EXPECT_EQ(m_pad->control()->GetValue(), "kept");
+}
+
+TEST_F(ViewsTest, EachByteWindows1252LeavesUndefinedRoundTrips) {
+    // Each byte the code page leaves undefined, in a pad written elsewhere:
+    // loaded, it is a character of its own, and the pad saved over its file
+    // holds it as UTF-8, which reads back as the same text.
+    std::string folder = MakeScratchFolder("undefined");
+    const std::string pad = folder + "/pad.txt";
+    for (const char* byte : {"\x81", "\x8d", "\x8f", "\x90", "\x9d"}) {
+        SCOPED_TRACE(testing::Message() << "byte " << int(static_cast<unsigned char>(*byte)));
+        const wxString text =
+            wxString("caf") + wxUniChar(0xe9) + " " +
+            wxUniChar(static_cast<unsigned int>(static_cast<unsigned char>(*byte))) + " end";
+        WriteFile(pad, std::string("caf\xe9 ") + byte + " end");
+        ASSERT_TRUE(m_pad->load_file(pad));
+        EXPECT_EQ(m_pad->control()->GetValue(), text);
+
+        ASSERT_TRUE(m_pad->save_file(pad));
+        EXPECT_EQ(ReadFile(pad), text.utf8_string());
+        m_pad->set_text("");
+        ASSERT_TRUE(m_pad->load_file(pad));
+        EXPECT_EQ(m_pad->control()->GetValue(), text);
+    }
+}
+
+TEST_F(ViewsTest, AFileThatCouldNotBeReadIsNeverSavedOver) {
+    std::string folder = MakeScratchFolder("unreadable");
+    struct Case {
+        const char* name;
+        std::string path;
+        std::function<void()> make;
+        std::function<bool()> untouched;
+    };
+    namespace fs = std::filesystem;
+    const std::string loop = folder + "/loop.txt";
+    const std::string dir = folder + "/folder.txt";
+    const Case cases[] = {
+        // Opens, then cannot be read.
+        {"a folder", dir, [&] { fs::create_directory(dir); },
+         [&] { return fs::is_directory(fs::symlink_status(dir)); }},
+        // Cannot be opened, yet a save would replace the link with a file.
+        {"a link to itself", loop, [&] { fs::create_symlink("loop.txt", loop); },
+         [&] { return fs::is_symlink(fs::symlink_status(loop)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make();
+        m_pad->set_text("the text before");
+        EXPECT_FALSE(m_pad->load_file(c.path));
+        EXPECT_EQ(m_pad->control()->GetValue(), "the text before");
+
+        EXPECT_FALSE(m_pad->save_file(c.path));
+        EXPECT_TRUE(c.untouched());
+        EXPECT_FALSE(m_pad->save_file(folder + "/./" + fs::path(c.path).filename().string()))
+            << "the same file by another spelling";
+        EXPECT_TRUE(m_pad->save_file(folder + "/elsewhere.txt")) << "save as still works";
+    }
+    // A text set anew is the writer's own, to be saved where they like.
+    m_pad->set_text("a new text");
+    EXPECT_TRUE(m_pad->save_file(loop));
+    EXPECT_EQ(ReadFile(loop), "a new text");
 }
 
 TEST_F(ViewsTest, SaveFileWritesUtf8WithLineFeedsAndReportsFailure) {
