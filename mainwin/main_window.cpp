@@ -42,8 +42,8 @@ const std::chrono::milliseconds kTypingPause(kQuickSaveMilliseconds);
 // large that the question is cut off.
 const int kSaveQuestionLines = 5;
 
-// "pad.txt, notes of desk 2 (space1/notes.xml)" from the paths of files in
-// the working folder.
+// "pad.txt, space1/notes.xml" from the paths of files: those in the working
+// folder are named from it.
 std::string DescribeFiles(const std::vector<std::string>& files, const std::string& folder) {
     std::string text;
     for (const std::string& file : files) {
@@ -268,7 +268,12 @@ bool MainWindow::LoadProject() {
     m_projects_view->SetRichText(m_pad_is_rich);
     base_text_view* pad = m_projects_view->ActivePad();
     pad->set_text("");
-    pad->load_file(m_project_folder + (plain ? "/pad.txt" : "/pad.rtf"));
+    const std::string pad_file = PadFile();
+    if (!pad->load_file(pad_file)) {
+        // The pad shows nothing of it, and is never saved over it.
+        ReportFailure("Penwick could not read " + pad_file +
+                      ". The file is left as it is; nothing typed here is saved over it.");
+    }
     m_project = g_store->Projects().RecordForWorkingFolder(this, m_project_folder, m_project_file);
     m_current_desk = 0;
     MainBack* desk = m_projects_view->Desk();
@@ -296,6 +301,10 @@ void MainWindow::ApplyPaper(const std::string& paper_file) {
     Relayout();
 }
 
+std::string MainWindow::PadFile() const {
+    return m_project_folder + (m_pad_is_rich ? "/pad.rtf" : "/pad.txt");
+}
+
 void MainWindow::SetTitleFromProject() {
     std::string title = m_project ? m_project->project_title : std::string();
     SetTitle(wxString::FromUTF8("Penwick - " + title + " : " + m_project_file));
@@ -321,7 +330,7 @@ bool MainWindow::SaveProject() {
             }
         }
     }
-    const std::string pad_file = m_project_folder + (m_pad_is_rich ? "/pad.rtf" : "/pad.txt");
+    const std::string pad_file = PadFile();
     m_pad_changed = false;
     if (!m_projects_view->ActivePad()->save_file(pad_file)) {
         m_unsaved_files.push_back(pad_file);
@@ -372,9 +381,11 @@ void MainWindow::QuickSave() {
     // The pad, once the writer has paused.
     if (m_pad_changed && std::chrono::steady_clock::now() - m_pad_changed_at >= kTypingPause) {
         m_pad_changed = false;
-        base_text_view* pad = m_projects_view->ActivePad();
-        const std::string pad_file = m_project_folder + (m_pad_is_rich ? "/pad.rtf" : "/pad.txt");
-        batch.push_back({pad_file, pad->control()->GetValue().utf8_string()});
+        const std::string pad_file = PadFile();
+        std::string bytes;
+        if (m_projects_view->ActivePad()->file_bytes(pad_file, bytes)) {
+            batch.push_back({pad_file, std::move(bytes)});
+        }
     }
     // The shown desk, once it stayed the same between two looks.
     const std::string desk_folder = DeskFolder(m_project_folder, m_current_desk);

@@ -193,6 +193,8 @@ class MainWindow : public wxFrame,
     void OnClose(wxCloseEvent& event);
     void OnMove(wxMoveEvent& event);
     void OnTextChanged(wxCommandEvent& event);
+    // "pad.txt" or "pad.rtf" of the working folder.
+    std::string PadFile() const;
     // Collects the failures of the last quick save and reports them.
     void CollectQuickSave();
     void SayUnsaved(const std::vector<std::string>& files);

@@ -94,12 +94,21 @@ bool base_text_view::load_file(const std::string& path) {
     return true;
 }
 
-bool base_text_view::save_file(const std::string& path) const {
+bool base_text_view::file_bytes(const std::string& path, std::string& bytes) const {
     if (m_unread_files.count(NormalPath(path)) > 0) {
         std::fprintf(stderr, "Not saved over a file that could not be read\n");
         return false;
     }
-    if (!platform::WriteFileAtomically(path, m_control->GetValue().utf8_string())) {
+    bytes = m_control->GetValue().utf8_string();
+    return true;
+}
+
+bool base_text_view::save_file(const std::string& path) const {
+    std::string bytes;
+    if (!file_bytes(path, bytes)) {
+        return false;
+    }
+    if (!platform::WriteFileAtomically(path, bytes)) {
         std::fprintf(stderr, "Error whilst opening file\n");
         return false;
     }

@@ -54,6 +54,9 @@ class base_text_view : public wxWindow, public i_event_callback {
     // that path is refused (false, nothing written) until the text was
     // loaded from a file or set anew; saving to any other path works.
     bool save_file(const std::string& path) const;
+    // The bytes save_file would write to `path`, for a save made elsewhere
+    // (on a worker thread); false, under the same rule, when it may not.
+    bool file_bytes(const std::string& path, std::string& bytes) const;
 
     long insertion_point() const;
     void set_insertion_point(long position);  // clamped to the last position

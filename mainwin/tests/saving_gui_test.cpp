@@ -1,6 +1,8 @@
 // How the main window keeps the writer's work on disk: the save after a
 // pause, failed saves said in words, the save question and closing.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <wx/app.h>
 #include <wx/utils.h>
 
@@ -225,4 +227,26 @@ TEST_F(SavingTest, ClosingAfterTypingInANoteLeavesNothingBehindThatReachesTheWin
     window->Close(true);
     Yield();
     EXPECT_EQ(wxTopLevelWindows.Find(window), nullptr);
+}
+
+TEST_F(SavingTest, APadThatCouldNotBeReadIsSaidAndNeverSavedOver) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "every file is readable to root";
+    }
+    MainWindow* window = NewWindow("kept on disk");
+    const std::string folder = window->ProjectFolder();
+    ASSERT_TRUE(window->SaveProject());
+    window->Close(true);
+    Yield();
+    ASSERT_EQ(chmod((folder + "/pad.txt").c_str(), 0), 0);
+    DialogAnswers answers;
+    MainWindow* again = OpenWindow(folder);
+    ASSERT_FALSE(answers.asked.empty());
+    EXPECT_NE(answers.asked[0].message.find("could not read"), std::string::npos);
+    again->GetProjectsView()->ActivePad()->control()->WriteText("typed after");
+    WaitForThePause();
+    again->QuickSave();
+    EXPECT_FALSE(again->SaveProject());
+    chmod((folder + "/pad.txt").c_str(), 0644);
+    EXPECT_EQ(ReadFile(folder + "/pad.txt"), "kept on disk");
 }
