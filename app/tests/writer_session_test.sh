@@ -14,7 +14,7 @@ set -uo pipefail
 penwick="$1"
 close_request="$2"
 homes=()
-trap 'kill -9 $(jobs -p) 2>/dev/null; rm -rf "${homes[@]}"' EXIT
+trap 'kill -9 $(jobs -p) 2>/dev/null; wait 2>/dev/null; rm -rf "${homes[@]}"' EXIT
 failures=0
 # The display server resets when its last client goes, and refuses clients
 # while it does: one client stays connected between the program's starts.
