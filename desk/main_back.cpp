@@ -438,6 +438,17 @@ int MainBack::DeskOf(const WeeWin* item) const {
     return -1;
 }
 
+WeeWin* MainBack::FindItem(std::uint64_t id) const {
+    for (const auto& desk : m_desks) {
+        for (const auto& entry : desk) {
+            if (entry->Id() == id) {
+                return entry.get();
+            }
+        }
+    }
+    return nullptr;
+}
+
 bool MainBack::DeleteFocusedItem() {
     WeeWin* item = TargetItem();
     if (!item) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -98,6 +99,8 @@ class MainBack : public BackWindow, public ITimerUser {
     bool RestoreItem(std::unique_ptr<WeeWin> item, int desk, std::size_t index);
     // The desk 0-3 the item lies on, or -1. The pointer is only compared.
     int DeskOf(const WeeWin* item) const;
+    // The item of any desk with that Id(), or null when it is on none.
+    WeeWin* FindItem(std::uint64_t id) const;
     // Takes the text target item off the desk and hands it to an undo
     // record; false when the target is the pad or none.
     bool DeleteFocusedItem();
