@@ -398,9 +398,8 @@ void MainWindow::MenuCommand(int command) {
             AddNote(command - kCmdYellowNote);
             break;
         case kCmdAddPicture:
-            // Cancelling the chooser leaves the photo with an empty frame.
             SetNotesShown(true);
-            desk->AddNextPhoto()->ChoosePicture();
+            desk->AddPictureFromChooser();
             Relayout();
             desk->Refresh(false);
             break;
