@@ -337,7 +337,7 @@ void MainWindow::ClearPadAndDesks() {
 void MainWindow::AddNote(int colour_index) {
     static const char* const kColours[] = {"yellow", "blue", "green", "purple", "pink", "orange"};
     g_store->SetStickyColour(kColours[colour_index]);
-    SetNotesShown(true);
+    ShowNotes();
     m_projects_view->Desk()->AddNextNote();
     Relayout();
     m_projects_view->Desk()->Refresh(false);
@@ -398,7 +398,7 @@ void MainWindow::MenuCommand(int command) {
             AddNote(command - kCmdYellowNote);
             break;
         case kCmdAddPicture:
-            SetNotesShown(true);
+            ShowNotes();
             desk->AddPictureFromChooser();
             Relayout();
             desk->Refresh(false);
