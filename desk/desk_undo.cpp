@@ -6,12 +6,14 @@
 #include "desk/wee_win.h"
 
 undo_add_note::undo_add_note(WeeWin* item, int desk)
-    : m_surface(item->Surface()), m_item(item), m_desk(desk) {}
+    : m_surface(item->Surface()), m_item(item->Id()), m_desk(desk) {}
 
 void undo_add_note::perform(iTopWindow*) {
-    if (MainBack* surface = m_surface.get()) {
+    MainBack* surface = m_surface.get();
+    WeeWin* item = surface ? surface->FindItem(m_item) : nullptr;
+    if (item) {
         // Freed at once: the note is gone as if it had never been added.
-        surface->TakeItemFromDesk(m_item, m_desk, true);
+        surface->TakeItemFromDesk(item, m_desk, true);
     }
 }
 
@@ -44,29 +46,33 @@ void undo_delete_note::perform(iTopWindow*) {
 }
 
 undo_move_desk_note::undo_move_desk_note(WeeWin* item, int from, std::size_t index, int to)
-    : m_surface(item->Surface()), m_item(item), m_from(from), m_index(index), m_to(to) {}
+    : m_surface(item->Surface()), m_item(item->Id()), m_from(from), m_index(index), m_to(to) {}
 
 void undo_move_desk_note::perform(iTopWindow*) {
     MainBack* surface = m_surface.get();
-    if (surface && surface->DeskOf(m_item) == m_to) {
-        m_item->EndEditing();
-        surface->RestoreItem(surface->TakeItemFromDesk(m_item, m_to, true), m_from, m_index);
+    WeeWin* item = surface ? surface->FindItem(m_item) : nullptr;
+    if (item && surface->DeskOf(item) == m_to) {
+        item->EndEditing();
+        surface->RestoreItem(surface->TakeItemFromDesk(item, m_to, true), m_from, m_index);
     }
 }
 
 undo_change_note_colour::undo_change_note_colour(NoteWindow* note, std::string old_colour,
                                                  std::string new_colour)
     : m_surface(note->Surface()),
-      m_note(note),
+      m_note(note->Id()),
       m_old_colour(std::move(old_colour)),
       m_new_colour(std::move(new_colour)) {}
 
 void undo_change_note_colour::perform(iTopWindow*) {
     MainBack* surface = m_surface.get();
-    if (!surface || surface->DeskOf(m_note) < 0) {
+    // The number was a note's when the record was made, and no other item
+    // ever takes it.
+    auto* note = static_cast<NoteWindow*>(surface ? surface->FindItem(m_note) : nullptr);
+    if (!note) {
         return;
     }
-    m_note->SetColour(m_old_colour, false);
+    note->SetColour(m_old_colour, false);
     surface->Refresh(false);
 }
 

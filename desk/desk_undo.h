@@ -6,6 +6,7 @@
 #include <wx/weakref.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -17,10 +18,11 @@ struct Mood;
 class WeeWin;
 
 // The undo records of the desk. Each keeps the surface its item lay on and
-// what the action changed, and undoing puts that back. Item pointers that
-// the record does not own are looked up on the surface before use, so an
-// item freed since (by the delete cross or by loading another project)
-// leaves its record harmless.
+// what the action changed, and undoing puts that back. An item the record
+// does not own is kept by its Id() and looked up on the surface before use:
+// an item freed since (by the delete cross, a cleared desk or loading
+// another project) leaves its record harmless, and a new item that took
+// the freed one's memory is never mistaken for it.
 
 // A note added to a desk; undoing takes it off again and frees it.
 class undo_add_note : public undo_info {
@@ -34,7 +36,7 @@ class undo_add_note : public undo_info {
 
   private:
     wxWeakRef<MainBack> m_surface;
-    WeeWin* m_item;
+    std::uint64_t m_item;
     int m_desk;
 };
 
@@ -74,7 +76,7 @@ class undo_move_desk_note : public undo_info {
 
   private:
     wxWeakRef<MainBack> m_surface;
-    WeeWin* m_item;
+    std::uint64_t m_item;
     int m_from;
     std::size_t m_index;
     int m_to;
@@ -95,7 +97,7 @@ class undo_change_note_colour : public undo_info {
 
   private:
     wxWeakRef<MainBack> m_surface;
-    NoteWindow* m_note;
+    std::uint64_t m_note;
     std::string m_old_colour;
     std::string m_new_colour;
 };

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <variant>
 
 #include "app/app_store.h"
@@ -167,11 +168,9 @@ void MainBack::TimerFired(int timer_id) {
             m_pick_timer->Stop();
             // The photo dropped from the menu asks for its picture, unless
             // it was deleted in the meantime.
-            if (m_waiting_photo && DeskOf(m_waiting_photo) >= 0) {
-                m_waiting_photo->ChoosePicture();
-                Refresh(false);
+            if (WeeWin* photo = FindItem(std::exchange(m_waiting_photo, 0))) {
+                ChoosePictureOrDrop(static_cast<Poloroid*>(photo));
             }
-            m_waiting_photo = nullptr;
             break;
         case kHideTimerId:
             if (m_hiding) {
@@ -345,6 +344,23 @@ Poloroid* MainBack::AddNextPhoto() {
     return photo;
 }
 
+bool MainBack::AddPictureFromChooser() {
+    return ChoosePictureOrDrop(AddNextPhoto());
+}
+
+bool MainBack::ChoosePictureOrDrop(Poloroid* photo) {
+    const std::uint64_t id = photo->Id();
+    const bool chosen = photo->ChoosePicture();
+    // The chooser runs events of its own; the photo may be gone by now.
+    WeeWin* still_there = FindItem(id);
+    if (!chosen && still_there) {
+        std::unique_ptr<WeeWin> removed = TakeItemFromDesk(still_there, DeskOf(still_there), true);
+        removed->Discard();
+    }
+    Refresh(false);
+    return chosen && still_there;
+}
+
 std::unique_ptr<WeeWin> MainBack::RemoveItem(WeeWin* item, bool relayout) {
     auto& list = Current();
     auto found = std::find_if(list.begin(), list.end(),
@@ -436,6 +452,17 @@ int MainBack::DeskOf(const WeeWin* item) const {
         }
     }
     return -1;
+}
+
+WeeWin* MainBack::FindItem(std::uint64_t id) const {
+    for (const auto& desk : m_desks) {
+        for (const auto& entry : desk) {
+            if (entry->Id() == id) {
+                return entry.get();
+            }
+        }
+    }
+    return nullptr;
 }
 
 bool MainBack::DeleteFocusedItem() {
@@ -695,7 +722,7 @@ void MainBack::OnLeftUp(wxMouseEvent& event) {
         // A photo dragged from the menu asks for its picture once it lies
         // where it was dropped.
         if (new_photo && dropped && std::string(dropped->kind_name()) == "Photo") {
-            m_waiting_photo = static_cast<Poloroid*>(dropped);
+            m_waiting_photo = dropped->Id();
             m_pick_timer->StartOnce(kPickMilliseconds);
         }
     }

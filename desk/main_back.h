@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,7 +77,7 @@ class MainBack : public BackWindow, public ITimerUser {
     NoteWindow* AddNextNote();
     // A new note (with an undo record) or photo at the top-left corner of
     // the desk, following the mouse until the button is released; the
-    // photo then asks for its picture.
+    // photo then asks for its picture and goes again without one.
     void StartDragNewNote();
     void StartDragNewPhoto();
     // A photo with an empty frame at desk coordinates (u, v) on the current
@@ -85,6 +86,11 @@ class MainBack : public BackWindow, public ITimerUser {
     // The next photo of the cascade the notes walk too, made the text
     // target; it records nothing.
     Poloroid* AddNextPhoto();
+    // The next photo of the cascade, which asks the writer for its picture
+    // at once. When the chooser is cancelled or the picture cannot be
+    // opened the photo is taken off again and leaves nothing behind; true
+    // when a photo with its picture was added. It records nothing.
+    bool AddPictureFromChooser();
     // Takes the item off the current desk and hands it to the caller; null
     // when it is not there. With `relayout` the window lays out again.
     std::unique_ptr<WeeWin> RemoveItem(WeeWin* item, bool relayout);
@@ -98,6 +104,8 @@ class MainBack : public BackWindow, public ITimerUser {
     bool RestoreItem(std::unique_ptr<WeeWin> item, int desk, std::size_t index);
     // The desk 0-3 the item lies on, or -1. The pointer is only compared.
     int DeskOf(const WeeWin* item) const;
+    // The item of any desk with that Id(), or null when it is on none.
+    WeeWin* FindItem(std::uint64_t id) const;
     // Takes the text target item off the desk and hands it to an undo
     // record; false when the target is the pad or none.
     bool DeleteFocusedItem();
@@ -175,6 +183,9 @@ class MainBack : public BackWindow, public ITimerUser {
     // The point lies on the green arrow beside the focused topmost item.
     bool OnArrow(const wxPoint& at) const;
     void StartDragNew(WeeWin* item);
+    // A new photo asks for its picture; one without a picture is taken off
+    // the desk and discarded. True when the photo keeps a picture.
+    bool ChoosePictureOrDrop(Poloroid* photo);
     // Moves the cascade on to the place of the next new note or photo.
     void StepCascade();
     static void PlaceView(base_text_view* view, int x, int y, int width, int height);
@@ -220,5 +231,5 @@ class MainBack : public BackWindow, public ITimerUser {
     const Mood* m_mood = nullptr;  // the store's; none given here yet
     std::unique_ptr<Timer> m_pick_timer;
     bool m_new_photo_dragged = false;
-    Poloroid* m_waiting_photo = nullptr;  // dropped, about to ask for its picture
+    std::uint64_t m_waiting_photo = 0;  // Id() of the photo dropped, about to ask for its picture
 };

@@ -53,8 +53,15 @@ void PixelsToDesk(int mx, int my, const DeskGeometry& desk, double* u, double* v
     *v = std::clamp((my - ch / 2) / half, -1.0, 1.0);
 }
 
+namespace {
+
+// The number the next item is given; items are made on the GUI thread only.
+std::uint64_t g_next_item_id = 1;
+
+}  // namespace
+
 WeeWin::WeeWin(MainBack* surface, double u, double v)
-    : TextEntryWindow(surface), m_surface(surface), m_u(u), m_v(v) {}
+    : TextEntryWindow(surface), m_surface(surface), m_id(g_next_item_id++), m_u(u), m_v(v) {}
 
 WeeWin::~WeeWin() {
     DestroyFloat();

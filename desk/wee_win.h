@@ -2,6 +2,8 @@
 
 #include <wx/gdicmn.h>
 
+#include <cstdint>
+
 #include "desk/notes_file.h"
 #include "text/text_entry_window.h"
 
@@ -84,6 +86,10 @@ class WeeWin : public TextEntryWindow {
     void paint(wxDC& surface) override;
 
     MainBack* Surface() const { return m_surface; }
+    // Names this item for as long as the program runs: no other item ever
+    // gets the same number, even one that later takes the freed item's
+    // memory, so what keeps the number finds this item or none.
+    std::uint64_t Id() const { return m_id; }
 
   protected:
     // A new floating window for the item at screen position (x, y).
@@ -91,6 +97,7 @@ class WeeWin : public TextEntryWindow {
     void DestroyFloat();
 
     MainBack* m_surface;
+    const std::uint64_t m_id;
     FloatWindow* m_float = nullptr;  // a top-level window, destroyed by the item
     int m_x = 0;
     int m_y = 0;

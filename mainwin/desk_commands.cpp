@@ -1,6 +1,6 @@
 // The main window's desk commands: changing desks (directly, through the
-// desks overview and by undoing a change), and folding the pad away or
-// letting it fill the window.
+// desks overview and by undoing a change), folding the pad away or letting
+// it fill the window, and bringing the notes out before a new item is added.
 
 #include <wx/gdicmn.h>
 
@@ -84,6 +84,13 @@ void MainWindow::ToggleShowingPad() {
     surface->SetTextTarget(surface);
     surface->SetPadHidden(!(surface->PadHidden() && surface->PadHiding()));
     Relayout();
+}
+
+void MainWindow::ShowNotes() {
+    SetNotesShown(true);
+    if (!m_projects_view->Desk()->DeskLayout()) {
+        ToggleShowingNotes(true);
+    }
 }
 
 void MainWindow::ToggleShowingNotes(bool store_preference) {

@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "app/app_store.h"
+#include "desk/main_back.h"
 #include "desk/notes_file.h"
 #include "mainwin/main_window.h"
 #include "mainwin/projects_view.h"
@@ -57,15 +58,13 @@ bool RunExport(MainWindow& window, ExportFormat format, bool with_notes) {
 
 }  // namespace
 
-DeskNoteTexts ProjectNoteTexts(const std::string& project_folder) {
+DeskNoteTexts SurfaceNoteTexts(const MainBack& surface) {
     DeskNoteTexts notes;
-    if (project_folder.empty()) {
-        return notes;
-    }
-    auto desks = ReadProjectDesks(project_folder);
-    for (size_t desk = 0; desk < desks.size() && desk < notes.size(); ++desk) {
-        for (const DeskItem& item : desks[desk]) {
-            if (const auto* note = std::get_if<NoteRecord>(&item)) {
+    for (int desk = 0; desk < kDeskCount && desk < static_cast<int>(notes.size()); ++desk) {
+        for (const auto& item : surface.DeskList(desk)) {
+            // The item's text as its notes file would keep it.
+            const DeskItem record = item->Record();
+            if (const auto* note = std::get_if<NoteRecord>(&record)) {
                 notes[desk].push_back(note->text);
             }
         }
@@ -88,18 +87,18 @@ bool WriteExport(MainWindow& window, const std::string& chosen, ExportFormat for
                  bool with_notes) {
     std::string target = ExportFileName(chosen, format);
     base_text_view* pad = window.GetProjectsView()->ActivePad();
+    const MainBack* desk = window.GetProjectsView()->Desk();
     // The text the pad view saves: UTF-8 with line feeds.
     std::string pad_text = pad->control()->GetValue().utf8_string();
     PadStorage storage = pad == window.GetProjectsView()->PlainPad() ? PadStorage::kPlainText
                                                                      : PadStorage::kRichText;
     std::string bytes;
     if (format == ExportFormat::kText) {
-        bytes = with_notes ? BuildTextExport(pad_text, ProjectNoteTexts(window.ProjectFolder()))
+        bytes = with_notes ? BuildTextExport(pad_text, SurfaceNoteTexts(*desk))
                            : BuildTextExport(pad_text);
     } else {
-        bytes = with_notes
-                    ? BuildRtfExport(pad_text, storage, ProjectNoteTexts(window.ProjectFolder()))
-                    : BuildRtfExport(pad_text, storage);
+        bytes = with_notes ? BuildRtfExport(pad_text, storage, SurfaceNoteTexts(*desk))
+                           : BuildRtfExport(pad_text, storage);
     }
     if (WriteExportFile(target, bytes)) {
         return true;

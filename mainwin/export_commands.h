@@ -4,6 +4,7 @@
 
 #include "mainwin/export_writers.h"
 
+class MainBack;
 class MainWindow;
 
 // The export commands of the File menu: the pad as a text file or an RTF
@@ -18,9 +19,10 @@ bool ExportText(MainWindow& window, bool with_notes);
 // then writes the pad as an RTF document. True when a file was written.
 bool ExportRtf(MainWindow& window, bool with_notes);
 
-// The note texts of the four desks as the project's notes files keep them,
-// in desk order; photos are left out.
-DeskNoteTexts ProjectNoteTexts(const std::string& project_folder);
+// The note texts of the four desks as the desk surface holds them, saved or
+// not: in desk order, each desk's notes from the bottom of its stack up (the
+// order its notes file keeps); photos are left out.
+DeskNoteTexts SurfaceNoteTexts(const MainBack& surface);
 
 // When the extension is appended to the chosen name and a file of the
 // resulting name exists, the file dialog has not asked about it: asks the

@@ -146,8 +146,10 @@ std::string RtfDocument(const std::string& pad_text, PadStorage storage,
         if (end != std::string::npos) {
             if (notes) {
                 // The notes go inside the document's closing brace; after it
-                // a reader would never see them.
-                markup.insert(end, RtfNotesSection(*notes));
+                // a reader would never see them. Their group sets \uc1, so
+                // each \uN? escape skips its one "?" whatever \uc setting the
+                // document left.
+                markup.insert(end, "{\\uc1" + RtfNotesSection(*notes) + "}");
             }
             return markup;
         }

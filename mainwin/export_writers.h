@@ -49,7 +49,8 @@ std::string BuildRtfExport(const std::string& pad_text, PadStorage storage);
 
 // The RTF export with the notes section ("Notes:", each desk's "Desk d"
 // line and one "- <note>" paragraph per note) as the document's last
-// paragraphs, inside its closing brace.
+// paragraphs, inside its closing brace. After a rich-text pad's document
+// the section is a group of its own that sets \uc1.
 std::string BuildRtfExport(const std::string& pad_text, PadStorage storage,
                            const DeskNoteTexts& notes);
 

@@ -490,7 +490,7 @@ void MainWindow::ClearPadAndDesks() {
 void MainWindow::AddNote(int colour_index) {
     static const char* const kColours[] = {"yellow", "blue", "green", "purple", "pink", "orange"};
     g_store->SetStickyColour(kColours[colour_index]);
-    SetNotesShown(true);
+    ShowNotes();
     m_projects_view->Desk()->AddNextNote();
     Relayout();
     m_projects_view->Desk()->Refresh(false);
@@ -551,9 +551,8 @@ void MainWindow::MenuCommand(int command) {
             AddNote(command - kCmdYellowNote);
             break;
         case kCmdAddPicture:
-            // Cancelling the chooser leaves the photo with an empty frame.
-            SetNotesShown(true);
-            desk->AddNextPhoto()->ChoosePicture();
+            ShowNotes();
+            desk->AddPictureFromChooser();
             Relayout();
             desk->Refresh(false);
             break;

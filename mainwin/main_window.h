@@ -110,6 +110,9 @@ class MainWindow : public wxFrame,
     // the pad comes back if it was folded away. With `store_preference`
     // "full_page" remembers whether the pad now fills the window.
     void ToggleShowingNotes(bool store_preference);
+    // Before a note or photo is added: the notes are shown, and a pad that
+    // fills the window goes back onto its page as Toggle Showing Notes puts it.
+    void ShowNotes();
 
     // File commands. The forms taking a path do the work without asking
     // for a file.

@@ -347,3 +347,62 @@ TEST_F(DeskUndoTest, UndoOfAMoodChangeBringsTheOldMoodBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// A record whose item went without it (the desks cleared, or the item freed
+// through the surface) must leave alone a new item that came after, even one
+// the allocator placed where the old one lay.
+TEST_F(DeskUndoTest, RecordsOfAnItemGoneDoNotTouchTheItemThatCameAfter) {
+    const struct {
+        const char* name;
+        // Puts one note on the desks with a record of the action; says on
+        // which desk the note lies.
+        int (*act)(MainBack&);
+    } actions[] = {
+        {"add",
+         [](MainBack& desk) {
+             desk.AddNextNote();
+             return 0;
+         }},
+        {"colour",
+         [](MainBack& desk) {
+             desk.AddNoteAt(-1.2, 0, "yellow")->SetColour("orange");
+             return 0;
+         }},
+        {"move",
+         [](MainBack& desk) {
+             desk.MoveItemToDesk(desk.AddNoteAt(-1.2, 0, "yellow"), 0, 1, true);
+             return 1;
+         }},
+    };
+    const struct {
+        const char* name;
+        void (*remove)(MainBack&, int desk);
+    } removals[] = {
+        {"desks cleared", [](MainBack& desk, int) { desk.ClearDesks(); }},
+        {"freed through the surface",
+         [](MainBack& desk, int on) {
+             desk.TakeItemFromDesk(desk.DeskList(on).front().get(), on, false).reset();
+         }},
+    };
+    for (const auto& action : actions) {
+        for (const auto& removal : removals) {
+            SCOPED_TRACE(std::string(action.name) + ", " + removal.name);
+            const int on = action.act(*back);
+            ASSERT_FALSE(top.undo.empty());
+            removal.remove(*back, on);
+            ASSERT_TRUE(Desk(on).empty());
+
+            NoteWindow* next = back->AddNoteAt(-1.1, 0.4, "green");
+            back->MoveItemToDesk(next, 0, on, false);
+            EXPECT_EQ(top.undo.undo(), 1);
+            EXPECT_EQ(Desk(on), std::vector<WeeWin*>{next});
+            EXPECT_EQ(next->Colour(), "green");
+            EXPECT_DOUBLE_EQ(next->U(), -1.1);
+            back->ClearDesks();
+        }
+    }
+}
+
+}  // namespace

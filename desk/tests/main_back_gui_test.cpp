@@ -453,8 +453,8 @@ TEST_F(MainBackTest, ANewPhotoDroppedFromTheMenuAsksForItsPicture) {
     wxMilliSleep(30);
     Yield();
     ASSERT_EQ(answers.Messages(), std::vector<std::string>{"Choose a picture to open"});
-    // Cancelled: the photo stays with an empty frame.
-    EXPECT_EQ(back->DeskList(0).size(), 1u);
+    // Cancelled: the photo goes again.
+    EXPECT_TRUE(back->DeskList(0).empty());
     EXPECT_TRUE(top.undo.empty());
 
     // A drag that loses the mouse on the way asks nothing.

@@ -408,6 +408,39 @@ TEST_F(PoloroidTest, TheChooserAsksForAPicture) {
     EXPECT_TRUE(folders.empty());
 }
 
+// A new photo whose chooser the writer cancels goes again: no empty frame
+// stays on the desk, none is saved and no folder is left in the project.
+TEST_F(PoloroidTest, ANewPhotoWithoutAPictureLeavesNothingBehind) {
+    const struct {
+        const char* name;
+        std::function<void()> add;
+    } cases[] = {
+        {"Add Picture", [this] { EXPECT_FALSE(back->AddPictureFromChooser()); }},
+        {"dragged from the menu",
+         [this] {
+             back->StartDragNewPhoto();
+             Mouse(wxEVT_MOTION, 100, 300);
+             Mouse(wxEVT_LEFT_UP, 100, 300);
+             wxMilliSleep(30);
+             penwick::test::Yield();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        NoteWindow* note = back->AddNoteAt(-1.2, 0.4, "yellow");
+        DialogAnswers answers;  // the writer cancels
+        c.add();
+        EXPECT_EQ(answers.Messages(), std::vector<std::string>{"Choose a picture to open"});
+        ASSERT_EQ(back->DeskList(0).size(), 1u);
+        EXPECT_EQ(back->DeskList(0)[0].get(), note);
+        EXPECT_TRUE(top.undo.empty());
+        std::vector<std::string> folders;
+        platform::ListSubFolders(project, folders, false);
+        EXPECT_TRUE(folders.empty());
+        back->ClearDesks();
+    }
+}
+
 TEST_F(PoloroidTest, TheFrameAndPictureArePainted) {
     const std::string path =
         Picture("red.png", Pattern(155, 140, [](int, int) { return wxColour(220, 20, 20); }),

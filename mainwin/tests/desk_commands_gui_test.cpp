@@ -21,6 +21,7 @@
 #include "mainwin/undo_change_desk.h"
 #include "platform/file_system.h"
 #include "tests/support/app_store_test.h"
+#include "tests/support/dialog_answers.h"
 #include "tests/support/gui_test_support.h"
 #include "tests/support/temp_home.h"
 #include "text/note_view.h"
@@ -295,6 +296,65 @@ TEST_F(DeskCommandsTest, ToggleShowingNotesLetsThePadFillTheWindowAndRemembersIt
     window->MenuCommand(kCmdDesk1 + 3);
     EXPECT_TRUE(desk->DeskLayout());
     EXPECT_EQ(desk->PadView()->GetRect().GetSize(), page.GetSize());
+}
+
+// Where an item lies fully in sight: on the desk surface and off the pad.
+bool InSight(MainBack* desk, const WeeWin& item) {
+    const wxRect rect(item.PixelPosition(), item.HitSize());
+    return desk->IsShown() && wxRect(desk->GetClientSize()).Contains(rect) &&
+           !desk->PadView()->GetRect().Intersects(rect);
+}
+
+// The window just after a note or photo was added: whether the notes are
+// shown and the newest item of the desk lies in sight.
+struct Added {
+    bool notes_shown = false;
+    bool in_sight = false;
+};
+
+Added Look(MainWindow* window) {
+    MainBack* desk = window->GetProjectsView()->Desk();
+    const auto& items = desk->DeskList(desk->CurrentDesk());
+    return {window->NotesShown(), !items.empty() && InSight(desk, *items.back())};
+}
+
+// The writer cancels the picture chooser; how the window looked while it
+// was asked is recorded first.
+class LookWhenAsked : public penwick::test::DialogAnswers {
+  public:
+    explicit LookWhenAsked(MainWindow* window) : m_window(window) {}
+    Added seen;
+
+  protected:
+    int Enter(wxDialog* dialog) override {
+        seen = Look(m_window);
+        return DialogAnswers::Enter(dialog);
+    }
+
+  private:
+    MainWindow* m_window;
+};
+
+TEST_F(DeskCommandsTest, AddingWhileThePadFillsTheWindowShowsTheNotesFirst) {
+    for (int command : std::initializer_list<int>{kCmdYellowNote + 2, kCmdAddPicture}) {
+        SCOPED_TRACE(command);
+        g_store->SetBoolPref("full_page", true);
+        MainWindow* window = NewWindow();
+        MainBack* desk = Desk(window);
+        ASSERT_FALSE(desk->DeskLayout());
+
+        LookWhenAsked answers(window);
+        window->MenuCommand(command);
+        // A note is looked at once added; a photo while its picture is
+        // asked, as it goes again when the chooser is cancelled.
+        const Added added = command == kCmdAddPicture ? answers.seen : Look(window);
+        EXPECT_TRUE(added.notes_shown);
+        EXPECT_TRUE(added.in_sight);
+        EXPECT_TRUE(desk->DeskLayout());
+        EXPECT_FALSE(g_store->GetBoolPref("full_page")) << "as the command to show them does";
+        window->Close(true);
+        Yield();
+    }
 }
 
 TEST_F(DeskCommandsTest, AWindowStartsWithThePadFillingItWhenItWasLeftSo) {

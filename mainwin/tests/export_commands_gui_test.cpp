@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 
+#include "desk/main_back.h"
+#include "desk/note_window.h"
 #include "desk/notes_file.h"
 #include "mainwin/main_window.h"
 #include "mainwin/projects_view.h"
@@ -83,19 +85,23 @@ TEST_F(ExportCommandsTest, TheChosenNameKeepsItsExtensionOrGetsOneAppended) {
 }
 
 TEST_F(ExportCommandsTest, NotesComeFromTheFourDesksInDeskOrder) {
+    // The notes as the desks show them, none of them saved.
     MainWindow* window = NewWindow("Pad");
-    std::string project = window->ProjectFolder();
-    NoteRecord first{0.5, 0.5, "first", "yellow", 0};
-    NoteRecord blank{0.1, 0.1, "   ", "blue", 0};
-    NoteRecord second{0.2, 0.2, "second {idea}", "pink", 0};
-    NoteRecord third{0.3, 0.3, " third ", "green", 0};
-    PhotoRecord photo;
-    photo.dir = "pic_1.pic";
-    const DeskItems desks[kDeskCount] = {{first, photo, blank, second}, {}, {third}, {}};
-    for (int desk = 0; desk < kDeskCount; ++desk) {
-        ASSERT_TRUE(platform::EnsureFolder(DeskFolder(project, desk)));
-        ASSERT_TRUE(WriteNotesFile(NotesFilePath(DeskFolder(project, desk)), desks[desk]));
-    }
+    MainBack* surface = window->GetProjectsView()->Desk();
+    auto note = [surface](const char* text, int desk) {
+        NoteWindow* added = surface->AddNoteAt(-1.2, 0.1, "yellow");
+        added->set_text(wxString::FromUTF8(text));
+        surface->MoveItemToDesk(added, 0, desk, false);
+        return added;
+    };
+    NoteWindow* first = note("first", 0);
+    surface->AddPhotoAt(-1.2, 0.2);
+    note("   ", 0);
+    note("second {idea}", 0);
+    note(" third ", 2);
+    ASSERT_EQ(surface->DeskList(0).size(), 4u);
+    ASSERT_EQ(surface->DeskList(2).size(), 1u);
+    ASSERT_FALSE(platform::FileExists(NotesFilePath(DeskFolder(window->ProjectFolder(), 0))));
 
     std::string folder = MakeScratchFolder("notes");
     ASSERT_TRUE(WriteExport(*window, folder + "/with notes", ExportFormat::kText, true));
@@ -115,6 +121,19 @@ TEST_F(ExportCommandsTest, NotesComeFromTheFourDesksInDeskOrder) {
                        "Desk 4\\par\r\n\\par\r\n}"),
               std::string::npos)
         << rtf;
+
+    // Saved notes changed since are exported as they are now: the text
+    // edited, the note raised to the top of its desk's stack.
+    ASSERT_TRUE(window->SaveDeskNotes(0));
+    first->set_text("first, revised");
+    surface->MoveItemToDesk(first, 0, 0, false);
+    ASSERT_TRUE(WriteExport(*window, folder + "/with notes", ExportFormat::kText, true));
+    EXPECT_EQ(ReadFile(folder + "/with notes.txt"),
+              "Pad\r\n\r\nNotes:\r\n\r\n"
+              "Desk 1\r\n- second {idea}\r\n- first, revised\r\n"
+              "Desk 2\r\n"
+              "Desk 3\r\n-  third \r\n"
+              "Desk 4\r\n");
 
     // Without notes nothing of the desks is written.
     ASSERT_TRUE(WriteExport(*window, folder + "/plain.txt", ExportFormat::kText, false));

@@ -79,8 +79,8 @@ void AppendUtf8(std::string& out, char32_t c) {
 // found, one reference each; they are joined here.
 std::string DecodeHtmlText(const std::string& html) {
     const std::pair<std::string, char32_t> named[] = {
-        {"eacute", 0xE9}, {"mdash", 0x2014}, {"amp", '&'},  {"lt", '<'},
-        {"gt", '>'},      {"quot", '"'},     {"nbsp", 0xA0}};
+        {"eacute", 0xE9}, {"euro", 0x20AC}, {"mdash", 0x2014}, {"amp", '&'},
+        {"lt", '<'},      {"gt", '>'},      {"quot", '"'},     {"nbsp", 0xA0}};
     std::string out;
     char32_t high = 0;
     for (size_t i = 0; i < html.size(); ++i) {
@@ -234,7 +234,7 @@ TEST(RtfExport, ARichTextPadIsItsOwnDocument) {
     EXPECT_EQ(BuildRtfExport(doc + "\n", PadStorage::kRichText), doc + "\n");
     // The notes stay inside the document's closing brace.
     EXPECT_EQ(BuildRtfExport(doc + "\n", PadStorage::kRichText, SampleNotes()),
-              body + notes_section + "}\n");
+              body + "{\\uc1" + notes_section + "}}\n");
     // Characters typed into the markup keep their meaning.
     EXPECT_EQ(BuildRtfExport("{\\rtf1 caf\xC3\xA9}", PadStorage::kRichText),
               "{\\rtf1 caf{\\uc1\\u233?}}");
@@ -268,6 +268,27 @@ TEST(RtfExport, AnotherReaderGetsEveryCharacterBack) {
     EXPECT_NE(rich.find("\xE2\x80\x94 hi"), std::string::npos) << rich;
     EXPECT_NE(rich.find("Desk 4"), std::string::npos) << rich;
     EXPECT_NE(rich.find("- note \xC3\xA9{1}"), std::string::npos) << rich;
+}
+
+// A rich-text pad may leave any \ucN in force at its end: \uc0 would show
+// each escape's "?" as well, \uc2 would swallow the next escape. The notes
+// set their own.
+TEST(RtfExport, NotesAfterARichTextPadHaveOneFallbackPerEscape) {
+    DeskNoteTexts notes;
+    notes[0] = {"\xC3\xA9\xE2\x82\xAC"};  // é€
+    for (const char* uc : {"\\uc0", "\\uc2"}) {
+        SCOPED_TRACE(uc);
+        const std::string body = std::string("{\\rtf1\\ansi") + uc + " Dear Ann\\par\r\n";
+        const std::string rtf = BuildRtfExport(body + "}", PadStorage::kRichText, notes);
+        EXPECT_EQ(rtf, body +
+                           "{\\uc1\\par\r\n\\par\r\nNotes:\\par\r\n\\par\r\n"
+                           "Desk 1\\par\r\n- \\u233?\\u8364?\\par\r\n"
+                           "Desk 2\\par\r\nDesk 3\\par\r\nDesk 4\\par\r\n\\par\r\n}}");
+        if (access(kUnrtf, X_OK) == 0) {
+            const std::string text = ReadWithUnrtf(rtf);
+            EXPECT_NE(text.find("- \xC3\xA9\xE2\x82\xAC"), std::string::npos) << text;
+        }
+    }
 }
 
 TEST(WriteExportFile, ReplacesTheFileWithTheBytes) {

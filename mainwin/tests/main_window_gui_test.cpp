@@ -202,15 +202,12 @@ TEST_F(MainWindowTest, AddPictureLaysAPhotoOnTheDeskAndAsksForItsPicture) {
         EXPECT_EQ(answers.asked[0].message, "Choose a picture to open");
         EXPECT_EQ(answers.asked[0].parent, window);
     }
-    ASSERT_EQ(desk->DeskList(0).size(), 1u);
-    auto* photo = static_cast<Poloroid*>(desk->DeskList(0)[0].get());
-    ASSERT_STREQ(photo->kind_name(), "Photo");
-    EXPECT_EQ(desk->TextTarget(), photo);
-    EXPECT_TRUE(window->NotesShown());
+    // Cancelled: no empty frame stays and nothing is recorded.
+    EXPECT_TRUE(desk->DeskList(0).empty());
     EXPECT_TRUE(window->GetUndoStack()->empty());
-    EXPECT_FALSE(photo->Picture().IsOk()) << "cancelled: an empty frame";
 
     // The picture the writer would have chosen goes into the project.
+    Poloroid* photo = desk->AddNextPhoto();
     const std::string picture = penwick::test::MakeScratchFolder("pictures") + "/sky.png";
     ASSERT_TRUE(wxImage(200, 140, true).SaveFile(wxString::FromUTF8(picture), wxBITMAP_TYPE_PNG));
     ASSERT_TRUE(photo->OpenPicture(picture, true, true, PhotoStyle::kNormal));
