@@ -3,7 +3,9 @@
 # tests with CTest.
 
 find_program(WX_CONFIG NAMES wx-config REQUIRED)
-include(GoogleTest)
+if(PENWICK_BUILD_TESTS)
+  include(GoogleTest)
+endif()
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(GTK3 REQUIRED IMPORTED_TARGET gtk+-3.0)
 
@@ -55,8 +57,11 @@ endfunction()
 # (headless: only wx's base library is started) and tests/*_gui_test.cpp into
 # <subsystem>_gui_tests (the toolkit is started on the display; xvfb-run in
 # tests), and registers their cases with CTest. Every test process runs
-# against a fresh temporary home.
+# against a fresh temporary home. Does nothing unless PENWICK_BUILD_TESTS is on.
 function(penwick_add_tests subsystem)
+  if(NOT PENWICK_BUILD_TESTS)
+    return()
+  endif()
   cmake_parse_arguments(ARG "" "" "DEPS;GUI_DEPS" ${ARGN})
   file(GLOB all_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*_test.cpp)
   file(GLOB gui_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*_gui_test.cpp)

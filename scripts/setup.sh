@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Penwick needs to build, run and test, skipping
-# those already installed. Usage: scripts/setup.sh [run|test]
+# Installs the Debian packages Penwick needs, skipping those already
+# installed. Usage: scripts/setup.sh [run|test]
+#   run:  what building and running the program needs;
+#   test: that, plus what the tests and the benchmark programs need (GoogleTest,
+#         Google Benchmark, the headless display, the tools tests call, and
+#         the C compiler and X11 headers for the helper that drives the real
+#         program's windows).
 set -euo pipefail
 
-build_packages=(
+run_packages=(
   g++ cmake ninja-build pkg-config
   libwxgtk3.2-dev libgtk-3-dev libxml2-dev zlib1g-dev libminizip-dev
   uuid-dev libfontconfig-dev
@@ -12,9 +17,10 @@ build_packages=(
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils imagemagick unrtf desktop-file-utils appstream zip unzip
+  xdotool gcc libx11-dev
 )
 
-wanted=("${build_packages[@]}")
+wanted=("${run_packages[@]}")
 if [ "${1:-run}" = test ]; then
   wanted+=("${test_packages[@]}")
 fi
