@@ -55,7 +55,31 @@ int MainWindow::AskYesNo(const std::string& title, const std::string& text) {
     return box.ShowModal();
 }
 
+bool MainWindow::SaveWorkingFolder(const std::string& what_stops) {
+    if (SaveProject()) {
+        return true;
+    }
+    ReportFailure("Penwick could not save this project into its working folder " +
+                  m_project_folder + ", so " + what_stops + ".");
+    return false;
+}
+
 bool MainWindow::SwitchToFolder(const std::string& folder) {
+    // The typing of the project shown reaches its folder before another
+    // folder takes its place.
+    if (!SaveWorkingFolder("the other project was not opened")) {
+        return false;
+    }
+    return ShowWorkingFolder(folder);
+}
+
+void MainWindow::OpenWorkingFolder(const std::string& folder) {
+    // The data folder has been replaced: the folder shown before is gone,
+    // and saving it now would write into the new data.
+    ShowWorkingFolder(folder);
+}
+
+bool MainWindow::ShowWorkingFolder(const std::string& folder) {
     std::string old_folder = m_project_folder;
     bool switched = false;
     if (!folder.empty() && platform::FolderExists(folder)) {
@@ -90,6 +114,9 @@ bool MainWindow::OpenProjectFile(const std::string& path) {
         AskWriter(
             "Penwick opens project files (.itx) and text files (.txt) only. Could not open " + path,
             {"Okay"}, 4);
+        return false;
+    }
+    if (!SaveWorkingFolder("the file was not opened")) {
         return false;
     }
     std::string new_folder = g_store->NewFileFolder();
@@ -141,7 +168,9 @@ bool MainWindow::OpenProjectFile(const std::string& path) {
 }
 
 void MainWindow::ImportProjectFile() {
-    if (AskToSave(true) == 2) {
+    // The question concerns the project file only: the working folder keeps
+    // the latest typing whatever the answer.
+    if (!SaveWorkingFolder("no file was opened") || AskToSave(true) == 2) {
         return;
     }
     std::string path = ChooseFile("Choose a file to open", kProjectFileWildcard, false, true);
@@ -248,7 +277,7 @@ void MainWindow::OpenNotebook(bool ask, const std::string& path) {
         notebook = ChooseFile("Choose a Penwick note book file", "Backup files (*.pwkb)|*.pwkb",
                               false, false);
     }
-    if (notebook.empty()) {
+    if (notebook.empty() || !SaveWorkingFolder("the note book was not opened")) {
         return;
     }
     ArchiveProgressDialog progress(this, "Opening note book...");

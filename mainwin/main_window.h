@@ -141,7 +141,7 @@ class MainWindow : public wxFrame,
     void ShowRestoreProgress(std::size_t done, std::size_t total) override;
     void ReleaseProjectLock() override { m_project_lock.Release(); }
     void RetakeProjectLock() override { TakeProjectLock(); }
-    void OpenWorkingFolder(const std::string& folder) override { SwitchToFolder(folder); }
+    void OpenWorkingFolder(const std::string& folder) override;
     void SetNotebookFile(const std::string& path) override { m_notebook_file = path; }
     IProjectWindow* ProjectWindow() override { return this; }
 
@@ -155,16 +155,22 @@ class MainWindow : public wxFrame,
     void ClearPadAndDesks();
     bool SaveProjectRenamed();
     bool PackNotebook();
+    // Loads a working folder into the window without saving the one shown.
+    bool ShowWorkingFolder(const std::string& folder);
+    // Saves the shown project quietly into its working folder; on failure
+    // tells the writer that, and so `what_stops`, and returns false.
+    bool SaveWorkingFolder(const std::string& what_stops);
     void ReportFailure(const std::string& message);
 
   protected:
     // A Yes/No message box with No as the default; the toolkit id of the
     // answer.
     virtual int AskYesNo(const std::string& title, const std::string& text);
+    // A file dialog; the chosen path, empty when cancelled.
+    virtual std::string ChooseFile(const std::string& message, const std::string& wildcard,
+                                   bool save, bool in_projects_folder);
 
   private:
-    std::string ChooseFile(const std::string& message, const std::string& wildcard, bool save,
-                           bool in_projects_folder);
     void OnClose(wxCloseEvent& event);
     void OnMove(wxMoveEvent& event);
 

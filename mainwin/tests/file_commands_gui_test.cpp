@@ -2,6 +2,7 @@
 #include <wx/app.h>
 
 #include <cstdio>
+#include <functional>
 
 #include "mainwin/main_window.h"
 #include "mainwin/projects_view.h"
@@ -10,10 +11,12 @@
 #include "projects/project_info.h"
 #include "projects/zip_archive.h"
 #include "tests/support/app_store_test.h"
+#include "tests/support/dialog_answers.h"
 #include "text/base_text_view.h"
 #include "text/text_panel.h"
 #include "widgets/warn_box.h"
 
+using penwick::test::DialogAnswers;
 using penwick::test::HomeFolder;
 using penwick::test::MakeScratchFolder;
 using penwick::test::ReadFile;
@@ -22,10 +25,44 @@ using penwick::test::Yield;
 
 namespace {
 
+// A main window whose Yes/No questions and file dialogs are answered from a
+// script.
+class AnsweringWindow : public MainWindow {
+  public:
+    AnsweringWindow() : MainWindow("New Project", 0, 0, 800, 700) {}
+    std::vector<int> answers;
+    std::vector<std::string> asked;
+    std::vector<std::string> files;  // the paths chosen in the file dialogs, in turn
+
+  protected:
+    int AskYesNo(const std::string& title, const std::string&) override {
+        asked.push_back(title);
+        int answer = answers.empty() ? wxID_NO : answers.front();
+        if (!answers.empty()) {
+            answers.erase(answers.begin());
+        }
+        return answer;
+    }
+    std::string ChooseFile(const std::string&, const std::string&, bool, bool) override {
+        std::string chosen = files.empty() ? std::string() : files.front();
+        if (!files.empty()) {
+            files.erase(files.begin());
+        }
+        return chosen;
+    }
+};
+
 class FileCommandsTest : public penwick::test::MainWindowTestBase {
   protected:
     static MainWindow* NewWindow(const std::string& text) {
         return MainWindowTestBase::NewWindow(wxString::FromUTF8(text));
+    }
+    static AnsweringWindow* NewAnsweringWindow(const std::string& text) {
+        auto* window = new AnsweringWindow;
+        window->Show();
+        Yield();
+        SetPad(window, text);
+        return window;
     }
     static void SetPad(MainWindow* window, const std::string& text) {
         window->GetProjectsView()->ActivePad()->set_text(wxString::FromUTF8(text));
@@ -33,13 +70,13 @@ class FileCommandsTest : public penwick::test::MainWindowTestBase {
     static std::string Pad(MainWindow* window) {
         return window->GetProjectsView()->ActivePad()->control()->GetValue().utf8_string();
     }
-    // Answers the next warning box with its first choice and counts it.
-    void AnswerNextWarning() {
-        wxTheApp->CallAfter([this] {
+    // Answers the next warning box with its choice (0-based) and counts it.
+    void AnswerNextWarning(int choice = 0) {
+        wxTheApp->CallAfter([this, choice] {
             for (wxWindow* top : wxTopLevelWindows) {
                 if (auto* box = dynamic_cast<WarnBox*>(top); box && box->IsShown()) {
                     ++m_warnings;
-                    box->ButtonPressed(1);
+                    box->ButtonPressed(choice + 1);
                 }
             }
         });
@@ -51,8 +88,45 @@ class FileCommandsTest : public penwick::test::MainWindowTestBase {
             folders.begin(), folders.end(),
             [](const std::string& f) { return platform::FileNameOf(f).rfind("file_", 0) == 0; }));
     }
+    // A notebook that is refused after the swap: it holds no project.
+    static std::string NotebookWithoutProjects() {
+        std::string folder = MakeScratchFolder("conf_only");
+        WriteFile(folder + "/conf", "<conf/>");
+        std::string path = g_store->Paths().projects_folder + "/conf_only.pwkb";
+        EXPECT_TRUE(ZipFolder(folder, path));
+        return path;
+    }
+    // A second working folder with a pad, open beside the window's.
+    static std::string OtherOpenFolder(const std::string& pad) {
+        std::string folder = g_store->NewFileFolder();
+        WriteFile(folder + "/pad.txt", pad);
+        return folder;
+    }
     int m_warnings = 0;
 };
+
+// The commands that put something else in the window, each run with the
+// window showing a project.
+struct SwitchCommand {
+    const char* name;
+    std::function<void(AnsweringWindow*)> run;
+    bool asks_about_the_project_file = false;
+};
+
+std::vector<SwitchCommand> SwitchCommands(const std::string& text_file, const std::string& notebook,
+                                          const std::string& other_folder) {
+    return {
+        {"open a text file", [=](AnsweringWindow* w) { w->OpenProjectFile(text_file); }},
+        {"import, answering No to the project file",
+         [=](AnsweringWindow* w) {
+             w->files = {text_file};
+             w->ImportProjectFile();
+         },
+         true},
+        {"switch to another folder", [=](AnsweringWindow* w) { w->SwitchToFolder(other_folder); }},
+        {"open a note book", [=](AnsweringWindow* w) { w->OpenNotebook(false, notebook); }},
+    };
+}
 
 }  // namespace
 
@@ -129,28 +203,6 @@ TEST_F(FileCommandsTest, ANotebookSavedAndOpenedAgainBringsBackItsProjects) {
     EXPECT_FALSE(platform::FolderExists(g_store->Paths().restore_swap));
 }
 
-namespace {
-
-// A main window whose Yes/No questions are answered from a script.
-class AnsweringWindow : public MainWindow {
-  public:
-    AnsweringWindow() : MainWindow("New Project", 0, 0, 800, 700) {}
-    std::vector<int> answers;
-    std::vector<std::string> asked;
-
-  protected:
-    int AskYesNo(const std::string& title, const std::string&) override {
-        asked.push_back(title);
-        int answer = answers.empty() ? wxID_NO : answers.front();
-        if (!answers.empty()) {
-            answers.erase(answers.begin());
-        }
-        return answer;
-    }
-};
-
-}  // namespace
-
 TEST_F(FileCommandsTest, SaveAfterOpeningANotebookWritesBackWithoutAsking) {
     MainWindow* window = NewWindow("first");
     std::string notebook = g_store->Paths().projects_folder + "/nb.pwkb";
@@ -165,10 +217,7 @@ TEST_F(FileCommandsTest, SaveAfterOpeningANotebookWritesBackWithoutAsking) {
 }
 
 TEST_F(FileCommandsTest, TheSameNotebookOnTheCommandLineAndNoChangesNothing) {
-    auto* window = new AnsweringWindow;
-    window->Show();
-    Yield();
-    SetPad(window, "unsaved edits");
+    auto* window = NewAnsweringWindow("unsaved edits");
     std::string notebook = g_store->Paths().projects_folder + "/same.pwkb";
     WriteFile(notebook, "not even a zip");
     g_store->SetPref("notebookfile", notebook);
@@ -177,4 +226,50 @@ TEST_F(FileCommandsTest, TheSameNotebookOnTheCommandLineAndNoChangesNothing) {
     EXPECT_EQ(window->asked,
               std::vector<std::string>{"Discard edits and replace the current note book?"});
     EXPECT_EQ(Pad(window), "unsaved edits");
+}
+
+TEST_F(FileCommandsTest, TheTypingReachesTheWorkingFolderBeforeAnythingElseIsShown) {
+    AnsweringWindow* window = NewAnsweringWindow("");
+    std::string text_file = g_store->Paths().projects_folder + "/other.txt";
+    WriteFile(text_file, "another text");
+    std::string other = OtherOpenFolder("the other pad");
+    for (const SwitchCommand& command :
+         SwitchCommands(text_file, NotebookWithoutProjects(), other)) {
+        SCOPED_TRACE(command.name);
+        std::string folder = window->ProjectFolder();
+        std::string typed = std::string("typed before: ") + command.name;
+        SetPad(window, typed);
+        DialogAnswers answers;
+        if (command.asks_about_the_project_file) {
+            AnswerNextWarning(1);  // "No"
+        }
+        command.run(window);
+        EXPECT_EQ(ReadFile(folder + "/pad.txt"), typed);
+    }
+}
+
+TEST_F(FileCommandsTest, AWorkingFolderThatCannotBeSavedStopsTheSwitch) {
+    AnsweringWindow* window = NewAnsweringWindow("");
+    std::string text_file = g_store->Paths().projects_folder + "/other.txt";
+    WriteFile(text_file, "another text");
+    std::string other = OtherOpenFolder("the other pad");
+    std::string folder = window->ProjectFolder();
+    // A folder where the pad file should be: the pad cannot be written.
+    platform::EnsureFolder(folder + "/pad.txt");
+    for (const SwitchCommand& command :
+         SwitchCommands(text_file, NotebookWithoutProjects(), other)) {
+        SCOPED_TRACE(command.name);
+        SetPad(window, "cannot be saved");
+        DialogAnswers answers;
+        command.run(window);
+        ASSERT_EQ(answers.asked.size(), 1u) << "said once, nothing asked";
+        EXPECT_EQ(answers.asked[0].caption, "Error");
+        EXPECT_NE(answers.asked[0].message.find("could not save this project"), std::string::npos)
+            << answers.asked[0].message;
+        EXPECT_EQ(window->ProjectFolder(), folder);
+        EXPECT_EQ(Pad(window), "cannot be saved");
+        EXPECT_FALSE(FolderLock::IsFree(folder));
+    }
+    EXPECT_EQ(m_warnings, 0);
+    EXPECT_FALSE(platform::FolderExists(g_store->Paths().restore_work));
 }
