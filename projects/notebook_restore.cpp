@@ -124,13 +124,14 @@ bool NotebookRestore::GiveUpImport(const std::string& shown_folder) {
     const bool back = PutPreviousBack();
     ScanProjects();
     if (back && !m_store.Projects().empty()) {
-        // The writer stays in the project they were in when it is still there.
-        std::string folder = shown_folder;
-        if (folder.empty() || !m_store.UuidOfOpenFolder(folder)) {
+        if (!shown_folder.empty() && m_store.UuidOfOpenFolder(shown_folder)) {
+            // The window still shows its project as it was, edits in memory
+            // included: it only takes its lock again.
+            m_window.RetakeProjectLock();
+        } else {
             const ProjectInfo& first = *m_store.Projects().front();
-            folder = m_store.OpenFolderOfUuid(first.uuid).value_or(first.path);
+            m_window.OpenWorkingFolder(m_store.OpenFolderOfUuid(first.uuid).value_or(first.path));
         }
-        m_window.OpenWorkingFolder(folder);
         m_prefs.NotifyPrefsUsers();
     } else if (back) {
         m_window.RetakeProjectLock();

@@ -273,3 +273,22 @@ TEST_F(FileCommandsTest, AWorkingFolderThatCannotBeSavedStopsTheSwitch) {
     EXPECT_EQ(m_warnings, 0);
     EXPECT_FALSE(platform::FolderExists(g_store->Paths().restore_work));
 }
+
+TEST_F(FileCommandsTest, ARefusedNotebookLeavesTheWindowAsItWas) {
+    MainWindow* window = NewWindow("Kept as typed");
+    window->ChangeDesk(2, false);
+    window->GetProjectsView()->ActivePad()->set_insertion_point(4);
+    std::string folder = window->ProjectFolder();
+    ProjectInfo* project = window->CurrentProject();
+    std::string title = project->project_title;
+    DialogAnswers answers;
+    window->OpenNotebook(false, NotebookWithoutProjects());
+    EXPECT_EQ(answers.Messages(), std::vector<std::string>{"Failed to load note book data (4)."});
+    EXPECT_EQ(window->ProjectFolder(), folder);
+    EXPECT_EQ(Pad(window), "Kept as typed");
+    EXPECT_EQ(window->GetProjectsView()->ActivePad()->insertion_point(), 4);
+    EXPECT_EQ(window->CurrentDesk(), 2) << "not loaded again";
+    EXPECT_FALSE(FolderLock::IsFree(folder));
+    ASSERT_NE(window->CurrentProject(), nullptr);
+    EXPECT_EQ(window->CurrentProject()->project_title, title);
+}

@@ -286,8 +286,11 @@ TEST_F(NotebookRestoreTest, NotebookWithoutProjectsKeepsThePreviousProjects) {
     EXPECT_EQ(window.errors, std::vector<std::string>{"Failed to load note book data (4)."});
     ExpectNothingChanged();
     EXPECT_EQ(Titles(), (std::vector<std::string>{"Old Essay", "Old Novel"}));
-    // The window stays in the project it showed.
-    EXPECT_EQ(window.opened, std::vector<std::string>{data + "/file_1"});
+    // The window keeps the project it showed, as it showed it: nothing is
+    // loaded into it again.
+    EXPECT_TRUE(window.opened.empty());
+    EXPECT_EQ(window.folder, data + "/file_1");
+    EXPECT_EQ(window.current, store.FindProjectByUuid("u-old-1"));
     EXPECT_EQ(prefs.notified, 1);
     EXPECT_EQ(LogLines(), (std::vector<std::string>{"InternalOpenNoteBook", path,
                                                     "Bad - projects size is zero!"}));
