@@ -298,6 +298,10 @@ void MainWindow::ShowRestoreProgress(std::size_t done, std::size_t total) {
     }
 }
 
+void MainWindow::ClearUndo() {
+    m_undo->clear();
+}
+
 void MainWindow::ToldToOpenNoteBook(const std::string& path) {
     LogMessage("ToldToOpenNoteBook.");
     LogMessage(path);

@@ -139,6 +139,7 @@ class MainWindow : public wxFrame,
     // INotebookRestoreWindow
     void ShowRestoreError(const std::string& message) override;
     void ShowRestoreProgress(std::size_t done, std::size_t total) override;
+    void ClearUndo() override;
     void ReleaseProjectLock() override { m_project_lock.Release(); }
     void RetakeProjectLock() override { TakeProjectLock(); }
     void OpenWorkingFolder(const std::string& folder) override;

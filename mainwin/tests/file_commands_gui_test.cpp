@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <functional>
 
+#include "desk/desk_undo.h"
+#include "desk/main_back.h"
+#include "desk/poloroid.h"
 #include "mainwin/main_window.h"
 #include "mainwin/projects_view.h"
 #include "mainwin/tests/main_window_test.h"
@@ -291,4 +294,29 @@ TEST_F(FileCommandsTest, ARefusedNotebookLeavesTheWindowAsItWas) {
     EXPECT_FALSE(FolderLock::IsFree(folder));
     ASSERT_NE(window->CurrentProject(), nullptr);
     EXPECT_EQ(window->CurrentProject()->project_title, title);
+}
+
+TEST_F(FileCommandsTest, APhotoDeletedBeforeOpeningANotebookLeavesTheNotebooksPhotoAlone) {
+    MainWindow* window = NewWindow("A page with a photo");
+    MainBack* desk = window->GetProjectsView()->Desk();
+    Poloroid* photo = desk->AddPhotoAt(0.1, 0);
+    std::string picture = MakeScratchFolder("pictures") + "/sky.png";
+    ASSERT_TRUE(wxImage(200, 140, true).SaveFile(wxString::FromUTF8(picture), wxBITMAP_TYPE_PNG));
+    ASSERT_TRUE(photo->OpenPicture(picture, false, true, PhotoStyle::kNormal));
+    std::string notebook = g_store->Paths().projects_folder + "/with_photo.pwkb";
+    ASSERT_TRUE(window->SaveNotebookTo(notebook));
+
+    // Deleted with the delete cross: the record would delete the photo's
+    // folder when dropped, and the notebook holds a photo at that place.
+    std::string photo_folder = photo->FolderPath();
+    window->GetUndoStack()->push(
+        std::make_unique<undo_delete_note>(desk->RemoveItem(photo, true), 0, 0));
+    DialogAnswers answers;
+    window->OpenNotebook(false, notebook);
+    EXPECT_TRUE(answers.asked.empty());
+    EXPECT_TRUE(window->GetUndoStack()->empty());
+    ASSERT_EQ(window->ProjectFolder() + "/pic_0.pic", photo_folder);
+    EXPECT_TRUE(platform::FileExists(photo_folder + "/photo.png"));
+    ASSERT_EQ(desk->DeskList(0).size(), 1u);
+    EXPECT_TRUE(static_cast<Poloroid*>(desk->DeskList(0)[0].get())->Picture().IsOk());
 }
