@@ -193,7 +193,11 @@ bool MainWindow::ImportProjectFileFrom(const std::string& path) {
 }
 
 bool MainWindow::SaveProjectRenamed() {
-    bool saved = SaveProject();
+    // A project file packed from a folder that missed the latest changes
+    // would pass for a good copy.
+    if (!SaveWorkingFolder("the project file was not written")) {
+        return false;
+    }
     if (EndsWith(m_current_file_name, ".itx")) {
         if (!ZipFolder(m_project_folder, m_current_file_name)) {
             ReportFailure("Penwick could not write the project file " + m_current_file_name + ".");
@@ -207,11 +211,13 @@ bool MainWindow::SaveProjectRenamed() {
         return false;
     }
     m_prompt_on_close = false;
-    return saved;
+    return true;
 }
 
 bool MainWindow::SaveExportedProjectFile(bool always_ask) {
-    SaveProject();
+    if (!SaveWorkingFolder("the project file was not written")) {
+        return false;
+    }
     if (!always_ask && !m_current_file_name.empty()) {
         return SaveProjectRenamed();
     }
@@ -240,9 +246,21 @@ bool MainWindow::SaveExportedProjectFileTo(const std::string& chosen) {
 }
 
 bool MainWindow::PackNotebook() {
-    SaveProject();
-    g_store->SavePreferences();
-    g_store->Projects().SaveProjectLists();
+    // The notebook is packed from the disk: everything held in memory goes
+    // there first, or no notebook is written.
+    if (!SaveWorkingFolder("the note book was not written")) {
+        return false;
+    }
+    if (!g_store->SavePreferences()) {
+        ReportFailure("Penwick could not save its preferences into " +
+                      g_store->Paths().InData("conf") + ", so the note book was not written.");
+        return false;
+    }
+    if (!g_store->Projects().SaveProjectLists()) {
+        ReportFailure("Penwick could not save the list of projects into " +
+                      g_store->Projects().OpenFilesPath() + ", so the note book was not written.");
+        return false;
+    }
     ArchiveProgressDialog progress(this, "Saving note book...");
     if (!ZipFolder(g_store->Paths().data_folder, m_notebook_file, progress.Callback())) {
         ReportFailure("Penwick could not write the note book file " + m_notebook_file + ".");

@@ -320,3 +320,68 @@ TEST_F(FileCommandsTest, APhotoDeletedBeforeOpeningANotebookLeavesTheNotebooksPh
     ASSERT_EQ(desk->DeskList(0).size(), 1u);
     EXPECT_TRUE(static_cast<Poloroid*>(desk->DeskList(0)[0].get())->Picture().IsOk());
 }
+
+// Every command that writes a project file or a notebook saves what the
+// window holds first; when that fails it says so in words, reports failure
+// and writes no file from the stale folder.
+TEST_F(FileCommandsTest, AFailedSaveIsSaidAndNothingIsPackedFromIt) {
+    const std::string projects = g_store->Paths().projects_folder;
+    struct Case {
+        const char* name;
+        const char* broken;  // made a folder, so that it cannot be written
+        std::function<void(AnsweringWindow*)> prepare;
+        std::function<bool(AnsweringWindow*)> run;
+        std::string file;  // what the command would write
+        const char* said;
+    };
+    const Case cases[] = {
+        {"save note book as", "pad.txt", [](AnsweringWindow*) {},
+         [&](AnsweringWindow* w) { return w->SaveNotebookTo(projects + "/nb.pwkb"); },
+         projects + "/nb.pwkb", "could not save this project"},
+        {"save note book again", "pad.txt",
+         [&](AnsweringWindow* w) { ASSERT_TRUE(w->SaveNotebookTo(projects + "/again.pwkb")); },
+         [](AnsweringWindow* w) { return w->SaveNotebook(false); }, projects + "/again.pwkb",
+         "could not save this project"},
+        {"note book, preferences", "../conf", [](AnsweringWindow*) {},
+         [&](AnsweringWindow* w) { return w->SaveNotebookTo(projects + "/prefs.pwkb"); },
+         projects + "/prefs.pwkb", "could not save its preferences"},
+        {"note book, project lists", "../open_files", [](AnsweringWindow*) {},
+         [&](AnsweringWindow* w) { return w->SaveNotebookTo(projects + "/lists.pwkb"); },
+         projects + "/lists.pwkb", "could not save the list of projects"},
+        {"save project file as", "pad.txt", [](AnsweringWindow*) {},
+         [&](AnsweringWindow* w) { return w->SaveExportedProjectFileTo(projects + "/p.itx"); },
+         projects + "/p.itx", "could not save this project"},
+        {"save project file, chosen in the dialog", "pad.txt",
+         [&](AnsweringWindow* w) { w->files = {projects + "/chosen.itx"}; },
+         [](AnsweringWindow* w) { return w->SaveExportedProjectFile(true); },
+         projects + "/chosen.itx", "could not save this project"},
+        {"save project file again", "pad.txt",
+         [&](AnsweringWindow* w) {
+             ASSERT_TRUE(w->SaveExportedProjectFileTo(projects + "/known.itx"));
+         },
+         [](AnsweringWindow* w) { return w->SaveExportedProjectFile(false); },
+         projects + "/known.itx", "could not save this project"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AnsweringWindow* window = NewAnsweringWindow("typed");
+        c.prepare(window);
+        std::remove(c.file.c_str());
+        std::string broken = window->ProjectFolder() + "/" + c.broken;
+        std::remove(broken.c_str());
+        ASSERT_TRUE(platform::EnsureFolder(broken));
+        {
+            DialogAnswers answers;
+            EXPECT_FALSE(c.run(window));
+            EXPECT_EQ(answers.asked.size(), 1u);
+            for (const auto& box : answers.asked) {
+                EXPECT_EQ(box.caption, "Error");
+                EXPECT_NE(box.message.find(c.said), std::string::npos) << box.message;
+            }
+        }
+        EXPECT_FALSE(platform::FileExists(c.file));
+        platform::DeleteFolderTree(broken);
+        window->Close(true);
+        Yield();
+    }
+}
