@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "platform/atomic_file.h"
 #include "platform/file_system.h"
 
 namespace {
@@ -31,7 +32,8 @@ struct FileToPack {
 
 // Every regular file under the folder, depth first, names sorted within each
 // folder so that the same folder always packs the same way. Links are not
-// followed and not recorded.
+// followed and not recorded, and neither are the temporary files of writes
+// that are going on or were cut off.
 void CollectFiles(const std::string& folder, const std::string& entry_prefix,
                   std::vector<FileToPack>& files) {
     DIR* dir = opendir(folder.c_str());
@@ -54,6 +56,9 @@ void CollectFiles(const std::string& folder, const std::string& entry_prefix,
             continue;
         }
         if (S_ISREG(info.st_mode)) {
+            if (platform::IsTemporaryName(name)) {
+                continue;
+            }
             files.push_back({path, entry_prefix + "\\" + name});
         } else if (S_ISDIR(info.st_mode)) {
             CollectFiles(path, entry_prefix + "\\" + name, files);
@@ -71,7 +76,7 @@ bool IsAscii(const std::string& text) {
 class ArchiveWriter {
   public:
     explicit ArchiveWriter(const std::string& archive) : m_archive(archive) {
-        std::string pattern = archive + ".tmp-XXXXXX";
+        std::string pattern = platform::TemporaryPatternFor(archive);
         m_fd = mkostemp(pattern.data(), O_CLOEXEC);
         if (m_fd < 0) {
             return;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+
 #include "app/preferences.h"
 #include "platform/file_system.h"
 #include "platform/folder_lock.h"
@@ -311,6 +314,24 @@ TEST(OpenFilesList, StrayFoldersAreAdoptedOrDeletedUnlessAnotherCopyHoldsThem) {
     EXPECT_TRUE(platform::FolderExists(held_debris));
     EXPECT_EQ(loaded.FindProjectByUuid("u-held"), nullptr);
     EXPECT_GE(prefs.notified, 1);
+}
+
+TEST(OpenFilesList, LoadingClearsWhatInterruptedSavesLeftBehind) {
+    Data data;
+    std::string folder = data.ProjectFolder("file_0", Pinfo("Kept", "u-kept"));
+    const auto long_ago = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
+    for (const std::string& path :
+         {data.path + "/open_files.tmp-Ab12Cd", folder + "/pad.txt.tmp-xY9876"}) {
+        WriteFile(path, "cut off");
+        std::filesystem::last_write_time(path, long_ago);
+    }
+    CountingPrefs prefs;
+    ProjectStore loaded(data.path, prefs);
+    loaded.LoadProjectLists();
+    EXPECT_FALSE(platform::FileExists(data.path + "/open_files.tmp-Ab12Cd"));
+    EXPECT_FALSE(platform::FileExists(folder + "/pad.txt.tmp-xY9876"));
+    EXPECT_EQ(ReadFile(folder + "/pad.txt"), "pad");
+    EXPECT_NE(loaded.FindProjectByUuid("u-kept"), nullptr);
 }
 
 TEST(ScanProjectFolders, GivesDuplicateIdentifiersANewOneAndFollowsTheWindow) {

@@ -249,6 +249,29 @@ TEST(ZipArchive, WorkingFolderRoundTripsByteForByteWithTimes) {
     EXPECT_EQ(unpacked.back(), std::make_pair(times.size(), times.size()));
 }
 
+TEST(ZipFolder, TemporariesOfUnfinishedWritesAreNotPacked) {
+    std::string folder = MakeScratchFolder("half_saved");
+    WriteFile(folder + "/pad.txt", "pad");
+    WriteFile(folder + "/pad.txt.tmp-a1B2c3", "a save cut off");
+    platform::EnsureFolder(folder + "/space0");
+    WriteFile(folder + "/space0/notes.xml.tmp-ZZZZZZ", "<no");
+    // Names that only look alike are files of the project.
+    WriteFile(folder + "/space0/notes.tmp-abc", "kept");
+    WriteFile(folder + "/draft.tmp-abcdef.txt", "kept");
+    WriteFile(folder + "/.tmp-abcdef", "kept");
+
+    std::string archive = MakeScratchFolder("out") + "/project.itx";
+    ASSERT_TRUE(ZipFolder(folder, archive));
+    std::string copy = MakeScratchFolder("copy");
+    ASSERT_TRUE(UnpackArchive(archive, copy).Clean());
+    EXPECT_EQ(Snapshot(copy),
+              (std::map<std::string, std::string>{{".tmp-abcdef", "kept"},
+                                                  {"draft.tmp-abcdef.txt", "kept"},
+                                                  {"pad.txt", "pad"},
+                                                  {"space0", "<folder>"},
+                                                  {"space0/notes.tmp-abc", "kept"}}));
+}
+
 TEST(ZipFolder, LinksAreNeitherFollowedNorPacked) {
     std::string outside = MakeScratchFolder("outside");
     WriteFile(outside + "/secret", "not for the archive");
