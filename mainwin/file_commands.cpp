@@ -5,6 +5,7 @@
 #include <wx/msgdlg.h>
 
 #include <memory>
+#include <utility>
 
 #include "app/app_store.h"
 #include "desk/main_back.h"
@@ -127,14 +128,13 @@ bool MainWindow::OpenProjectFile(const std::string& path) {
     bool opened = false;
     if (itx) {
         ArchiveProgressDialog progress(this, "Opening project file...");
-        if (UnpackArchive(path, new_folder, progress.Callback()).Clean() &&
-            HoldsPadFile(new_folder)) {
+        UnpackedProject unpacked = UnpackProjectFile(path, new_folder, progress.Callback());
+        if (unpacked.unzip.Clean() && HoldsPadFile(new_folder)) {
             m_undo->clear();
-            m_project_lock.Release();
+            m_project_lock = std::move(unpacked.lock);
             m_project_folder = new_folder;
             m_project_file = path;
             LoadProject();
-            TakeProjectLock();
             opened = true;
         } else {
             AskWriter("Sorry, could not open " + path, {"Okay"}, 4);

@@ -39,7 +39,7 @@ FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
 
 bool FolderLock::Acquire(const std::string& folder) {
     Release();
-    std::string path = folder + "/lock";
+    std::string path = folder + "/" + kFileName;
     MakeWritable(path);
     int fd = open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) {

@@ -17,6 +17,9 @@ class FolderLock {
     FolderLock(FolderLock&& other) noexcept;
     FolderLock& operator=(FolderLock&& other) noexcept;
 
+    // The name of the lock file inside the folder.
+    static constexpr const char* kFileName = "lock";
+
     // Takes the lock on folder + "/lock", creating the file when absent.
     // False when another holder (another process, or another FolderLock in
     // this one) has it or the file cannot be opened.

@@ -429,7 +429,8 @@ class Unpacker {
             m_result.refused.push_back(name);
             return Walk::next;
         }
-        if (kind == NameKind::root) {
+        if (kind == NameKind::root ||
+            (kind == NameKind::file && parts.size() == 1 && parts[0] == FolderLock::kFileName)) {
             return Walk::next;
         }
         if (kind == NameKind::folder) {
@@ -596,4 +597,15 @@ UnzipResult UnpackArchive(const std::string& archive, const std::string& folder,
     close(root_fd);
     unzClose(zip);
     return result;
+}
+
+UnpackedProject UnpackProjectFile(const std::string& archive, const std::string& folder,
+                                  const ArchiveProgress& progress) {
+    UnpackedProject project;
+    if (!project.lock.Acquire(folder)) {
+        project.unzip.error = "Cannot lock " + folder;
+        return project;
+    }
+    project.unzip = UnpackArchive(archive, folder, progress);
+    return project;
 }

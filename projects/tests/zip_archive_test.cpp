@@ -468,3 +468,35 @@ TEST(UnzipToFolder, DamagedEntryEndsTheWalk) {
     EXPECT_FALSE(platform::FileExists(target + "/c.txt"));
     EXPECT_TRUE(UnzipToFolder(archive, target));  // opened, though not whole
 }
+
+// A project file is unpacked into a working folder that is already locked,
+// so no other running copy takes it for debris while it has no pad; the
+// lock file of the copy that packed it does not replace the lock held.
+TEST(UnpackProjectFile, TheFolderIsHeldFromBeforeTheFirstFile) {
+    std::string archive = MakeScratchFolder("in") + "/project.itx";
+    WriteZip(archive, {{"\\lock", "the lock of the packing copy"},
+                       {"\\space0\\notes.xml", "<notes/>"},
+                       {"\\pad.txt", "pad"}});
+    std::string folder = MakeScratchFolder("data") + "/file_0";
+    ASSERT_TRUE(platform::EnsureFolder(folder));
+    std::size_t steps = 0;
+    UnpackedProject unpacked = UnpackProjectFile(archive, folder, [&](std::size_t, std::size_t) {
+        ++steps;
+        EXPECT_FALSE(FolderLock::IsFree(folder)) << "after entry " << steps;
+    });
+    EXPECT_TRUE(unpacked.unzip.Clean()) << unpacked.unzip.error;
+    EXPECT_EQ(steps, 3u);
+    EXPECT_TRUE(unpacked.lock.IsHeld());
+    EXPECT_FALSE(FolderLock::IsFree(folder));
+    EXPECT_EQ(ReadFile(folder + "/lock"), "") << "the held lock file stays";
+    EXPECT_EQ(ReadFile(folder + "/pad.txt"), "pad");
+
+    // A folder someone else holds is left alone.
+    std::string taken = MakeScratchFolder("taken");
+    FolderLock other_copy;
+    ASSERT_TRUE(other_copy.Acquire(taken));
+    UnpackedProject refused = UnpackProjectFile(archive, taken);
+    EXPECT_FALSE(refused.unzip.Clean());
+    EXPECT_FALSE(refused.lock.IsHeld());
+    EXPECT_FALSE(platform::FileExists(taken + "/pad.txt"));
+}
