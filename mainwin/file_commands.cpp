@@ -245,6 +245,34 @@ bool MainWindow::SaveExportedProjectFileTo(const std::string& chosen) {
     return true;
 }
 
+bool MainWindow::SaveOpenFolderToNewFile(const std::string& folder) {
+    if (folder == m_project_folder) {
+        return SaveProjectToNewFile();
+    }
+    // A folder the window left: it was saved then, and is written as it is
+    // on disk.
+    std::string path = ChooseFile("Save File As...", kProjectFileWildcard, true, true);
+    if (path.empty()) {
+        return false;
+    }
+    if (!EndsWith(path, ".itx") && !EndsWith(path, ".txt")) {
+        path += ".itx";
+    }
+    bool written = false;
+    if (EndsWith(path, ".itx")) {
+        written = ZipFolder(folder, path);
+    } else if (platform::FileExists(folder + "/pad.txt")) {
+        written = platform::CopyFileChunked(folder + "/pad.txt", path);
+    } else {
+        ReportFailure("This project holds formatted text: save it as a project file (.itx).");
+        return false;
+    }
+    if (!written) {
+        ReportFailure("Penwick could not write the project file " + path + ".");
+    }
+    return written;
+}
+
 bool MainWindow::PackNotebook() {
     // The notebook is packed from the disk: everything held in memory goes
     // there first, or no notebook is written.

@@ -131,7 +131,10 @@ class MainWindow : public wxFrame,
     // IProjectWindow
     int AskWriter(const std::string& message, const std::vector<std::string>& buttons,
                   int line_count) override;
-    bool SaveProjectToNewFile() override;
+    // Save exported project file, always asking for the file (not part of
+    // IProjectWindow: the store names the folder to save).
+    bool SaveProjectToNewFile();
+    bool SaveOpenFolderToNewFile(const std::string& folder) override;
     std::string GetProjectFolder() const override { return m_project_folder; }
     ProjectInfo* CurrentProject() const override { return m_project; }
     void SetCurrentProject(ProjectInfo* project) override { m_project = project; }

@@ -385,3 +385,48 @@ TEST_F(FileCommandsTest, AFailedSaveIsSaidAndNothingIsPackedFromIt) {
         Yield();
     }
 }
+
+// Loading a working folder whose project is the one shown (a copy made by
+// hand, registered to a record that is gone) asks whether to save the
+// active project to a new file first: that file gets the project the
+// window showed, not the one being loaded.
+TEST_F(FileCommandsTest, SaveActiveToNewFileSavesTheProjectThatWasActive) {
+    const std::string projects = g_store->Paths().projects_folder;
+    for (const std::string& rescue : {projects + "/rescued", projects + "/rescued.txt"}) {
+        SCOPED_TRACE(rescue);
+        AnsweringWindow* window = NewAnsweringWindow("the saved version");
+        std::string story = projects + "/story.itx";
+        ASSERT_TRUE(window->SaveExportedProjectFileTo(story));
+        std::string first = window->ProjectFolder();
+        ASSERT_TRUE(window->OpenProjectFile(story));
+        // The folder the file was written from is closed: the project is
+        // open in the window's folder alone.
+        g_store->Projects().UnregisterOpenFolder(first);
+        std::string active = window->ProjectFolder();
+        SetPad(window, "typed since");
+
+        std::string copy = g_store->NewFileFolder();
+        WriteFile(copy + "/pad.txt", "the copy's pad");
+        WriteFile(copy + "/pinfo.xml", ReadFile(active + "/pinfo.xml"));
+        ProjectInfo gone;
+        gone.uuid = "a record that is gone";
+        ASSERT_TRUE(g_store->Projects().RegisterOpenFolder(copy, gone));
+
+        window->files = {rescue};
+        m_warnings = 0;
+        AnswerNextWarning(0);  // "Save Active to New File"
+        ASSERT_TRUE(window->SwitchToFolder(copy));
+        EXPECT_EQ(m_warnings, 1);
+        EXPECT_EQ(Pad(window), "the copy's pad");
+        if (rescue.size() > 4 && rescue.compare(rescue.size() - 4, 4, ".txt") == 0) {
+            EXPECT_EQ(ReadFile(rescue), "typed since");
+        } else {
+            std::string unpacked = MakeScratchFolder("rescued");
+            ASSERT_TRUE(UnpackArchive(rescue + ".itx", unpacked).Clean());
+            EXPECT_EQ(ReadFile(unpacked + "/pad.txt"), "typed since");
+        }
+        EXPECT_EQ(ReadFile(copy + "/pad.txt"), "the copy's pad");
+        window->Close(true);
+        Yield();
+    }
+}

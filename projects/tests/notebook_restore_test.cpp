@@ -90,7 +90,7 @@ struct FakeWindow : INotebookRestoreWindow, IProjectWindow {
     IProjectWindow* ProjectWindow() override { return this; }
 
     int AskWriter(const std::string&, const std::vector<std::string>&, int) override { return -1; }
-    bool SaveProjectToNewFile() override { return false; }
+    bool SaveOpenFolderToNewFile(const std::string&) override { return false; }
     std::string GetProjectFolder() const override { return folder; }
     ProjectInfo* CurrentProject() const override { return current; }
     void SetCurrentProject(ProjectInfo* project) override { current = project; }

@@ -27,7 +27,7 @@ struct ScriptedWindow : IProjectWindow {
     int answer = -1;
     std::vector<std::string> asked;
     std::vector<std::string> buttons;
-    int saves_to_new_file = 0;
+    std::vector<std::string> saved_to_new_file;  // the folders
     std::string folder;
     ProjectInfo* current = nullptr;
 
@@ -36,8 +36,8 @@ struct ScriptedWindow : IProjectWindow {
         buttons = b;
         return answer;
     }
-    bool SaveProjectToNewFile() override {
-        ++saves_to_new_file;
+    bool SaveOpenFolderToNewFile(const std::string& saved) override {
+        saved_to_new_file.push_back(saved);
         return true;
     }
     std::string GetProjectFolder() const override { return folder; }
@@ -433,7 +433,9 @@ TEST(AddProject, ConflictWithAnOpenProjectAsksTheWriter) {
         EXPECT_EQ(data.store.UuidOfOpenFolder(folder).has_value(), c.other_registered) << c.name;
         ASSERT_NE(added, nullptr);
         EXPECT_EQ(added->uuid != "u1", c.new_identifier) << c.name;
-        EXPECT_EQ(window.saves_to_new_file, c.saves_to_new_file) << c.name;
+        // The project saved is the one that was open, wherever the window is.
+        EXPECT_EQ(window.saved_to_new_file, std::vector<std::string>(c.saves_to_new_file, folder))
+            << c.name;
         // The window never keeps pointing at a record the store let go.
         EXPECT_NE(data.store.FindProjectByUuid(window.current->uuid), nullptr) << c.name;
     }
