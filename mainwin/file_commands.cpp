@@ -17,7 +17,9 @@
 #include "projects/project_info.h"
 #include "projects/zip_archive.h"
 #include "text/base_text_view.h"
+#include "text/page_view.h"
 #include "text/paper_info.h"
+#include "text/text_panel.h"
 #include "text/undo_stack.h"
 
 namespace {
@@ -141,12 +143,23 @@ bool MainWindow::OpenProjectFile(const std::string& path) {
             platform::DeleteFolderTree(new_folder);
         }
     } else {
+        // The text is read before anything in the window changes: a file
+        // that cannot be read leaves the window as it was. Only the plain
+        // pad, the one a text file goes into, may take it early.
+        FolderLock incoming;
+        page_view* plain = m_projects_view->PlainPad();
+        if (!incoming.Acquire(new_folder) || !plain->load_file(path)) {
+            AskWriter("Sorry, could not open " + path, {"Okay"}, 4);
+            platform::DeleteFolderTree(new_folder);
+            SetTitleFromProject();
+            return false;
+        }
+        wxString text = plain->control()->GetValue();
         m_undo->clear();
-        m_project_lock.Release();
+        m_project_lock = std::move(incoming);
         m_project_folder = new_folder;
-        TakeProjectLock();
         ClearPadAndDesks();
-        m_projects_view->ActivePad()->load_file(path);
+        plain->set_text(text);
         m_project_file = path;
         // The text becomes a project of its own, not a second folder of the
         // project shown before.

@@ -178,15 +178,19 @@ TEST_F(FileCommandsTest, OtherFilesAndDamagedProjectFilesAreRefusedAndNothingCha
     WriteFile(damaged, "this is no zip");
     std::string other = g_store->Paths().projects_folder + "/letter.doc";
     WriteFile(other, "binary");
+    // A text file that cannot be read.
+    std::string missing = g_store->Paths().projects_folder + "/gone.txt";
 
-    for (const std::string& path : {damaged, other}) {
+    for (const std::string& path : {damaged, other, missing}) {
         AnswerNextWarning();
         EXPECT_FALSE(window->OpenProjectFile(path)) << path;
         EXPECT_EQ(window->ProjectFolder(), folder);
+        EXPECT_EQ(window->ProjectFile(), "");
         EXPECT_EQ(Pad(window), "kept text");
         EXPECT_EQ(WorkingFolders(), folders) << "no folder is left behind";
+        EXPECT_FALSE(FolderLock::IsFree(folder));
     }
-    EXPECT_EQ(m_warnings, 2);
+    EXPECT_EQ(m_warnings, 3);
 }
 
 TEST_F(FileCommandsTest, ANotebookSavedAndOpenedAgainBringsBackItsProjects) {
