@@ -58,12 +58,12 @@ int MainWindow::AskYesNo(const std::string& title, const std::string& text) {
     return box.ShowModal();
 }
 
-bool MainWindow::SaveWorkingFolder(const std::string& what_stops) {
+bool MainWindow::SaveWorkingFolder(const std::string& consequence) {
     if (SaveProject()) {
         return true;
     }
     ReportFailure("Penwick could not save this project into its working folder " +
-                  m_project_folder + ", so " + what_stops + ".");
+                  m_project_folder + ", so " + consequence + ".");
     return false;
 }
 
@@ -173,7 +173,8 @@ bool MainWindow::OpenProjectFile(const std::string& path) {
         }
         platform::EnsureFolder(m_project_folder + "/space0");
         m_prompt_on_close = false;
-        SaveProject();
+        // The file is open either way; the writer learns it is not on disk.
+        SaveWorkingFolder("it is kept only in this window until a save succeeds");
     }
     SetTitleFromProject();
     Relayout();

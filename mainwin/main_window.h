@@ -162,8 +162,9 @@ class MainWindow : public wxFrame,
     // Loads a working folder into the window without saving the one shown.
     bool ShowWorkingFolder(const std::string& folder);
     // Saves the shown project quietly into its working folder; on failure
-    // tells the writer that, and so `what_stops`, and returns false.
-    bool SaveWorkingFolder(const std::string& what_stops);
+    // tells the writer so, and what follows from it (`consequence`), and
+    // returns false.
+    bool SaveWorkingFolder(const std::string& consequence);
     void ReportFailure(const std::string& message);
 
   protected:

@@ -434,3 +434,23 @@ TEST_F(FileCommandsTest, SaveActiveToNewFileSavesTheProjectThatWasActive) {
         Yield();
     }
 }
+
+TEST_F(FileCommandsTest, AnOpenedProjectThatCannotBeSavedIsSaid) {
+    // A project file whose paper is a folder: the new working folder cannot
+    // take the project's paper.
+    std::string packed = MakeScratchFolder("packed");
+    WriteFile(packed + "/pad.txt", "opened text");
+    platform::EnsureFolder(packed + "/paper.xml");
+    WriteFile(packed + "/paper.xml/x", "in the way");
+    std::string file = g_store->Paths().projects_folder + "/odd.itx";
+    ASSERT_TRUE(ZipFolder(packed, file));
+
+    MainWindow* window = NewWindow("before");
+    DialogAnswers answers;
+    EXPECT_TRUE(window->OpenProjectFile(file));
+    EXPECT_EQ(Pad(window), "opened text");
+    ASSERT_EQ(answers.asked.size(), 1u);
+    EXPECT_EQ(answers.asked[0].caption, "Error");
+    EXPECT_NE(answers.asked[0].message.find("kept only in this window"), std::string::npos)
+        << answers.asked[0].message;
+}
