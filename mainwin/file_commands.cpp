@@ -5,6 +5,7 @@
 #include <wx/msgdlg.h>
 
 #include <memory>
+#include <utility>
 
 #include "app/app_store.h"
 #include "desk/main_back.h"
@@ -16,7 +17,9 @@
 #include "projects/project_info.h"
 #include "projects/zip_archive.h"
 #include "text/base_text_view.h"
+#include "text/page_view.h"
 #include "text/paper_info.h"
+#include "text/text_panel.h"
 #include "text/undo_stack.h"
 
 namespace {
@@ -55,7 +58,31 @@ int MainWindow::AskYesNo(const std::string& title, const std::string& text) {
     return box.ShowModal();
 }
 
+bool MainWindow::SaveWorkingFolder(const std::string& consequence) {
+    if (SaveProject()) {
+        return true;
+    }
+    ReportFailure("Penwick could not save this project into its working folder " +
+                  m_project_folder + ", so " + consequence + ".");
+    return false;
+}
+
 bool MainWindow::SwitchToFolder(const std::string& folder) {
+    // The typing of the project shown reaches its folder before another
+    // folder takes its place.
+    if (!SaveWorkingFolder("the other project was not opened")) {
+        return false;
+    }
+    return ShowWorkingFolder(folder);
+}
+
+void MainWindow::OpenWorkingFolder(const std::string& folder) {
+    // The data folder has been replaced: the folder shown before is gone,
+    // and saving it now would write into the new data.
+    ShowWorkingFolder(folder);
+}
+
+bool MainWindow::ShowWorkingFolder(const std::string& folder) {
     std::string old_folder = m_project_folder;
     bool switched = false;
     if (!folder.empty() && platform::FolderExists(folder)) {
@@ -92,6 +119,9 @@ bool MainWindow::OpenProjectFile(const std::string& path) {
             {"Okay"}, 4);
         return false;
     }
+    if (!SaveWorkingFolder("the file was not opened")) {
+        return false;
+    }
     std::string new_folder = g_store->NewFileFolder();
     if (new_folder.empty()) {
         ReportFailure("Penwick could not make a working folder for " + path + ".");
@@ -100,26 +130,36 @@ bool MainWindow::OpenProjectFile(const std::string& path) {
     bool opened = false;
     if (itx) {
         ArchiveProgressDialog progress(this, "Opening project file...");
-        if (UnpackArchive(path, new_folder, progress.Callback()).Clean() &&
-            HoldsPadFile(new_folder)) {
+        UnpackedProject unpacked = UnpackProjectFile(path, new_folder, progress.Callback());
+        if (unpacked.unzip.Clean() && HoldsPadFile(new_folder)) {
             m_undo->clear();
-            m_project_lock.Release();
+            m_project_lock = std::move(unpacked.lock);
             m_project_folder = new_folder;
             m_project_file = path;
             LoadProject();
-            TakeProjectLock();
             opened = true;
         } else {
             AskWriter("Sorry, could not open " + path, {"Okay"}, 4);
             platform::DeleteFolderTree(new_folder);
         }
     } else {
+        // The text is read before anything in the window changes: a file
+        // that cannot be read leaves the window as it was. Only the plain
+        // pad, the one a text file goes into, may take it early.
+        FolderLock incoming;
+        page_view* plain = m_projects_view->PlainPad();
+        if (!incoming.Acquire(new_folder) || !plain->load_file(path)) {
+            AskWriter("Sorry, could not open " + path, {"Okay"}, 4);
+            platform::DeleteFolderTree(new_folder);
+            SetTitleFromProject();
+            return false;
+        }
+        wxString text = plain->control()->GetValue();
         m_undo->clear();
-        m_project_lock.Release();
+        m_project_lock = std::move(incoming);
         m_project_folder = new_folder;
-        TakeProjectLock();
         ClearPadAndDesks();
-        m_projects_view->ActivePad()->load_file(path);
+        plain->set_text(text);
         m_project_file = path;
         // The text becomes a project of its own, not a second folder of the
         // project shown before.
@@ -133,7 +173,8 @@ bool MainWindow::OpenProjectFile(const std::string& path) {
         }
         platform::EnsureFolder(m_project_folder + "/space0");
         m_prompt_on_close = false;
-        SaveProject();
+        // The file is open either way; the writer learns it is not on disk.
+        SaveWorkingFolder("it is kept only in this window until a save succeeds");
     }
     SetTitleFromProject();
     Relayout();
@@ -141,7 +182,9 @@ bool MainWindow::OpenProjectFile(const std::string& path) {
 }
 
 void MainWindow::ImportProjectFile() {
-    if (AskToSave(true) == 2) {
+    // The question concerns the project file only: the working folder keeps
+    // the latest typing whatever the answer.
+    if (!SaveWorkingFolder("no file was opened") || AskToSave(true) == 2) {
         return;
     }
     std::string path = ChooseFile("Choose a file to open", kProjectFileWildcard, false, true);
@@ -164,7 +207,11 @@ bool MainWindow::ImportProjectFileFrom(const std::string& path) {
 }
 
 bool MainWindow::SaveProjectRenamed() {
-    bool saved = SaveProject();
+    // A project file packed from a folder that missed the latest changes
+    // would pass for a good copy.
+    if (!SaveWorkingFolder("the project file was not written")) {
+        return false;
+    }
     if (EndsWith(m_current_file_name, ".itx")) {
         if (!ZipFolder(m_project_folder, m_current_file_name)) {
             ReportFailure("Penwick could not write the project file " + m_current_file_name + ".");
@@ -178,11 +225,13 @@ bool MainWindow::SaveProjectRenamed() {
         return false;
     }
     m_prompt_on_close = false;
-    return saved;
+    return true;
 }
 
 bool MainWindow::SaveExportedProjectFile(bool always_ask) {
-    SaveProject();
+    if (!SaveWorkingFolder("the project file was not written")) {
+        return false;
+    }
     if (!always_ask && !m_current_file_name.empty()) {
         return SaveProjectRenamed();
     }
@@ -210,10 +259,50 @@ bool MainWindow::SaveExportedProjectFileTo(const std::string& chosen) {
     return true;
 }
 
+bool MainWindow::SaveOpenFolderToNewFile(const std::string& folder) {
+    if (folder == m_project_folder) {
+        return SaveProjectToNewFile();
+    }
+    // A folder the window left: it was saved then, and is written as it is
+    // on disk.
+    std::string path = ChooseFile("Save File As...", kProjectFileWildcard, true, true);
+    if (path.empty()) {
+        return false;
+    }
+    if (!EndsWith(path, ".itx") && !EndsWith(path, ".txt")) {
+        path += ".itx";
+    }
+    bool written = false;
+    if (EndsWith(path, ".itx")) {
+        written = ZipFolder(folder, path);
+    } else if (platform::FileExists(folder + "/pad.txt")) {
+        written = platform::CopyFileChunked(folder + "/pad.txt", path);
+    } else {
+        ReportFailure("This project holds formatted text: save it as a project file (.itx).");
+        return false;
+    }
+    if (!written) {
+        ReportFailure("Penwick could not write the project file " + path + ".");
+    }
+    return written;
+}
+
 bool MainWindow::PackNotebook() {
-    SaveProject();
-    g_store->SavePreferences();
-    g_store->Projects().SaveProjectLists();
+    // The notebook is packed from the disk: everything held in memory goes
+    // there first, or no notebook is written.
+    if (!SaveWorkingFolder("the note book was not written")) {
+        return false;
+    }
+    if (!g_store->SavePreferences()) {
+        ReportFailure("Penwick could not save its preferences into " +
+                      g_store->Paths().InData("conf") + ", so the note book was not written.");
+        return false;
+    }
+    if (!g_store->Projects().SaveProjectLists()) {
+        ReportFailure("Penwick could not save the list of projects into " +
+                      g_store->Projects().OpenFilesPath() + ", so the note book was not written.");
+        return false;
+    }
     ArchiveProgressDialog progress(this, "Saving note book...");
     if (!ZipFolder(g_store->Paths().data_folder, m_notebook_file, progress.Callback())) {
         ReportFailure("Penwick could not write the note book file " + m_notebook_file + ".");
@@ -248,7 +337,7 @@ void MainWindow::OpenNotebook(bool ask, const std::string& path) {
         notebook = ChooseFile("Choose a Penwick note book file", "Backup files (*.pwkb)|*.pwkb",
                               false, false);
     }
-    if (notebook.empty()) {
+    if (notebook.empty() || !SaveWorkingFolder("the note book was not opened")) {
         return;
     }
     ArchiveProgressDialog progress(this, "Opening note book...");
@@ -267,6 +356,10 @@ void MainWindow::ShowRestoreProgress(std::size_t done, std::size_t total) {
     if (m_restore_progress) {
         m_restore_progress->Update(done, total);
     }
+}
+
+void MainWindow::ClearUndo() {
+    m_undo->clear();
 }
 
 void MainWindow::ToldToOpenNoteBook(const std::string& path) {

@@ -159,7 +159,10 @@ class MainWindow : public wxFrame,
     // IProjectWindow
     int AskWriter(const std::string& message, const std::vector<std::string>& buttons,
                   int line_count) override;
-    bool SaveProjectToNewFile() override;
+    // Save exported project file, always asking for the file (not part of
+    // IProjectWindow: the store names the folder to save).
+    bool SaveProjectToNewFile();
+    bool SaveOpenFolderToNewFile(const std::string& folder) override;
     std::string GetProjectFolder() const override { return m_project_folder; }
     ProjectInfo* CurrentProject() const override { return m_project; }
     void SetCurrentProject(ProjectInfo* project) override { m_project = project; }
@@ -167,9 +170,10 @@ class MainWindow : public wxFrame,
     // INotebookRestoreWindow
     void ShowRestoreError(const std::string& message) override;
     void ShowRestoreProgress(std::size_t done, std::size_t total) override;
+    void ClearUndo() override;
     void ReleaseProjectLock() override { m_project_lock.Release(); }
     void RetakeProjectLock() override { TakeProjectLock(); }
-    void OpenWorkingFolder(const std::string& folder) override { SwitchToFolder(folder); }
+    void OpenWorkingFolder(const std::string& folder) override;
     void SetNotebookFile(const std::string& path) override { m_notebook_file = path; }
     IProjectWindow* ProjectWindow() override { return this; }
 
@@ -183,16 +187,23 @@ class MainWindow : public wxFrame,
     void ClearPadAndDesks();
     bool SaveProjectRenamed();
     bool PackNotebook();
+    // Loads a working folder into the window without saving the one shown.
+    bool ShowWorkingFolder(const std::string& folder);
+    // Saves the shown project quietly into its working folder; on failure
+    // tells the writer so, and what follows from it (`consequence`), and
+    // returns false.
+    bool SaveWorkingFolder(const std::string& consequence);
     void ReportFailure(const std::string& message);
 
   protected:
     // A Yes/No message box with No as the default; the toolkit id of the
     // answer.
     virtual int AskYesNo(const std::string& title, const std::string& text);
+    // A file dialog; the chosen path, empty when cancelled.
+    virtual std::string ChooseFile(const std::string& message, const std::string& wildcard,
+                                   bool save, bool in_projects_folder);
 
   private:
-    std::string ChooseFile(const std::string& message, const std::string& wildcard, bool save,
-                           bool in_projects_folder);
     void OnClose(wxCloseEvent& event);
     void OnMove(wxMoveEvent& event);
     void OnTextChanged(wxCommandEvent& event);

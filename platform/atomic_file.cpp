@@ -1,12 +1,15 @@
 #include "platform/atomic_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 namespace platform {
 
@@ -44,10 +47,70 @@ ssize_t ReadAt(int fd, char* buffer, size_t size, off_t offset) {
     return static_cast<ssize_t>(done);
 }
 
+constexpr char kTemporaryInfix[] = ".tmp-";
+constexpr std::size_t kTemporaryInfixSize = sizeof kTemporaryInfix - 1;
+constexpr std::size_t kTemporaryUniqueSize = 6;  // the Xs of mkstemp()
+
+// Removes the stale temporaries in the open folder and below it; the
+// descriptor is closed.
+int RemoveStaleTemporariesIn(int folder_fd, time_t written_before) {
+    DIR* dir = fdopendir(folder_fd);
+    if (!dir) {
+        close(folder_fd);
+        return 0;
+    }
+    int removed = 0;
+    while (const dirent* item = readdir(dir)) {
+        const std::string name = item->d_name;
+        if (name == "." || name == "..") {
+            continue;
+        }
+        struct stat info;
+        if (fstatat(dirfd(dir), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+            continue;
+        }
+        if (S_ISDIR(info.st_mode)) {
+            int sub =
+                openat(dirfd(dir), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (sub >= 0) {
+                removed += RemoveStaleTemporariesIn(sub, written_before);
+            }
+        } else if (S_ISREG(info.st_mode) && info.st_mtime <= written_before &&
+                   IsTemporaryName(name) && unlinkat(dirfd(dir), name.c_str(), 0) == 0) {
+            ++removed;
+        }
+    }
+    closedir(dir);
+    return removed;
+}
+
 }  // namespace
 
+std::string TemporaryPatternFor(const std::string& path) {
+    return path + kTemporaryInfix + std::string(kTemporaryUniqueSize, 'X');
+}
+
+bool IsTemporaryName(const std::string& file_name) {
+    const std::size_t tail = kTemporaryInfixSize + kTemporaryUniqueSize;
+    if (file_name.size() <= tail ||
+        file_name.compare(file_name.size() - tail, kTemporaryInfixSize, kTemporaryInfix) != 0) {
+        return false;
+    }
+    return std::all_of(file_name.end() - kTemporaryUniqueSize, file_name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    });
+}
+
+int RemoveStaleTemporaries(const std::string& folder, int min_age_seconds) {
+    int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        return 0;
+    }
+    return RemoveStaleTemporariesIn(fd, time(nullptr) - min_age_seconds);
+}
+
 AtomicFile::AtomicFile(const std::string& path, mode_t mode) : m_path(path) {
-    std::string pattern = path + ".tmp-XXXXXX";
+    std::string pattern = TemporaryPatternFor(path);
     m_fd = mkostemp(pattern.data(), O_CLOEXEC);
     if (m_fd < 0) {
         return;

@@ -42,4 +42,19 @@ class AtomicFile {
 // The whole file replaced atomically by these bytes.
 bool WriteFileAtomically(const std::string& path, const std::string& bytes, mode_t mode = 0666);
 
+// The mkstemp() pattern of the temporary file written beside `path`: the
+// path + ".tmp-XXXXXX". Every writer that renames a finished file into
+// place uses it, so leftovers of interrupted writes can be told apart.
+std::string TemporaryPatternFor(const std::string& path);
+
+// True for a file name made from that pattern: a name followed by ".tmp-"
+// and six letters or digits.
+bool IsTemporaryName(const std::string& file_name);
+
+// Deletes the temporary files of interrupted writes under the folder and
+// its sub-folders that were last written at least `min_age_seconds` ago;
+// younger ones may belong to a write still going on in another running
+// copy. Links are neither followed nor deleted. Returns how many went.
+int RemoveStaleTemporaries(const std::string& folder, int min_age_seconds);
+
 }  // namespace platform

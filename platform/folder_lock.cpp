@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <utility>
+
 namespace {
 
 // A lock file someone made read-only would fail to open for the next
@@ -18,9 +20,26 @@ void MakeWritable(const std::string& path) {
 
 }  // namespace
 
+FolderLock::FolderLock(FolderLock&& other) noexcept
+    : m_fd(other.m_fd), m_path(std::move(other.m_path)) {
+    other.m_fd = -1;
+    other.m_path.clear();
+}
+
+FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
+    if (this != &other) {
+        Release();
+        m_fd = other.m_fd;
+        m_path = std::move(other.m_path);
+        other.m_fd = -1;
+        other.m_path.clear();
+    }
+    return *this;
+}
+
 bool FolderLock::Acquire(const std::string& folder) {
     Release();
-    std::string path = folder + "/lock";
+    std::string path = folder + "/" + kFileName;
     MakeWritable(path);
     int fd = open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) {

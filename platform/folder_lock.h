@@ -12,6 +12,13 @@ class FolderLock {
     ~FolderLock() { Release(); }
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
+    // Hands the lock over without letting go of it for a moment; a lock
+    // moved into one that is held releases the one held before.
+    FolderLock(FolderLock&& other) noexcept;
+    FolderLock& operator=(FolderLock&& other) noexcept;
+
+    // The name of the lock file inside the folder.
+    static constexpr const char* kFileName = "lock";
 
     // Takes the lock on folder + "/lock", creating the file when absent.
     // False when another holder (another process, or another FolderLock in

@@ -38,6 +38,17 @@ bool NotebookRestore::Restore(const std::string& notebook_path) {
         return false;
     }
 
+    IProjectWindow* project_window = m_window.ProjectWindow();
+    const std::string shown_folder = project_window ? project_window->GetProjectFolder() : "";
+    // Held until the restore ends.
+    std::vector<FolderLock> held;
+    if (!HoldDataFolder(shown_folder, held)) {
+        m_window.ShowRestoreError(
+            "Another copy of Penwick is working on these projects. Close it, then open the note "
+            "book again.");
+        return false;
+    }
+
     // Unpack beside the data folder; nothing in the data folder changes yet.
     if (!UnpackIntoWorkFolder(notebook_path)) {
         return Refuse("Failed to open note book file.");
@@ -48,8 +59,7 @@ bool NotebookRestore::Restore(const std::string& notebook_path) {
     }
 
     // Swap the folders.
-    IProjectWindow* project_window = m_window.ProjectWindow();
-    const std::string shown_folder = project_window ? project_window->GetProjectFolder() : "";
+    m_window.ClearUndo();
     m_window.ReleaseProjectLock();
     if (!RenameFolder(data, m_folders.swap_folder)) {
         LogMessage("Bad - rename 1 failed.");
@@ -93,6 +103,28 @@ void NotebookRestore::ScanProjects() {
     m_store.ScanProjectFolders(m_window.ProjectWindow(), false);
 }
 
+// Takes the lock of the data folder (a copy that is starting holds it) and
+// of every working folder in it but the window's own (a running copy holds
+// the folder it shows). Holding them keeps other copies out of the data
+// folder until the restore is over; false when one is held elsewhere.
+bool NotebookRestore::HoldDataFolder(const std::string& shown_folder,
+                                     std::vector<FolderLock>& held) {
+    std::vector<std::string> folders = {m_folders.data_folder};
+    platform::ListSubFolders(m_folders.data_folder, folders, false);
+    for (const std::string& folder : folders) {
+        if (folder == shown_folder || EndsWith(folder, "user_moods") || EndsWith(folder, "extra")) {
+            continue;
+        }
+        FolderLock lock;
+        if (!lock.Acquire(folder)) {
+            LogMessage("Bad - another copy holds " + folder);
+            return false;
+        }
+        held.push_back(std::move(lock));
+    }
+    return true;
+}
+
 bool NotebookRestore::UnpackIntoWorkFolder(const std::string& notebook_path) {
     // Whatever an earlier run left in the work folder must not join the notebook.
     const std::string& work = m_folders.work_folder;
@@ -124,13 +156,14 @@ bool NotebookRestore::GiveUpImport(const std::string& shown_folder) {
     const bool back = PutPreviousBack();
     ScanProjects();
     if (back && !m_store.Projects().empty()) {
-        // The writer stays in the project they were in when it is still there.
-        std::string folder = shown_folder;
-        if (folder.empty() || !m_store.UuidOfOpenFolder(folder)) {
+        if (!shown_folder.empty() && m_store.UuidOfOpenFolder(shown_folder)) {
+            // The window still shows its project as it was, edits in memory
+            // included: it only takes its lock again.
+            m_window.RetakeProjectLock();
+        } else {
             const ProjectInfo& first = *m_store.Projects().front();
-            folder = m_store.OpenFolderOfUuid(first.uuid).value_or(first.path);
+            m_window.OpenWorkingFolder(m_store.OpenFolderOfUuid(first.uuid).value_or(first.path));
         }
-        m_window.OpenWorkingFolder(folder);
         m_prefs.NotifyPrefsUsers();
     } else if (back) {
         m_window.RetakeProjectLock();
@@ -155,7 +188,9 @@ bool NotebookRestore::PutPreviousBack() {
 }
 
 // The previous data could not go back: keep it under a name that the next
-// start leaves alone, and give the program a data folder to run on.
+// start leaves alone, and give the program a data folder to run on. When
+// it cannot be renamed at all it stays in the swap folder, and the data
+// folder stays missing so that the next start puts it back.
 void NotebookRestore::KeepPreviousAside() {
     const std::string& data = m_folders.data_folder;
     std::string kept;
@@ -168,9 +203,9 @@ void NotebookRestore::KeepPreviousAside() {
     }
     if (kept.empty()) {
         LogMessage("Bad - previous note book data left in " + m_folders.swap_folder);
-    } else {
-        LogMessage("Bad - previous note book data kept in " + kept);
+        return;
     }
+    LogMessage("Bad - previous note book data kept in " + kept);
     if (!platform::FolderExists(data)) {
         platform::EnsureFolder(data);
     }

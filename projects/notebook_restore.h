@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
+#include "platform/folder_lock.h"
 #include "projects/zip_archive.h"
 
 class IProjectWindow;
@@ -22,6 +24,11 @@ class INotebookRestoreWindow {
 
     // Unpacking the notebook: entries done of total.
     virtual void ShowRestoreProgress(std::size_t done, std::size_t total) = 0;
+
+    // Empties the window's undo stack. Done before the data folder moves: a
+    // record dropped later would act on the folder that took its place (a
+    // deleted photo's record deletes its photo's folder).
+    virtual void ClearUndo() = 0;
 
     // Gives up the lock on the window's working folder so the data folder
     // can be moved, and takes it again when the folder is back in place.
@@ -51,8 +58,10 @@ struct NotebookFolders {
 
 // Replaces the data folder with the contents of a notebook file. The
 // previous data folder is never lost: every failure leaves it in place or
-// puts it back, and it is never left in the swap folder, which the next
-// start deletes.
+// puts it back, or keeps it beside the data folder; it stays in the swap
+// folder only with no data folder beside it, which the next start takes
+// for an interrupted restore and puts back. A notebook is not opened while
+// another running copy works in the data folder.
 class NotebookRestore {
   public:
     NotebookRestore(NotebookFolders folders, ProjectStore& store, Preferences& prefs,
@@ -72,6 +81,7 @@ class NotebookRestore {
     virtual void ScanProjects();
 
   private:
+    bool HoldDataFolder(const std::string& shown_folder, std::vector<FolderLock>& held);
     bool UnpackIntoWorkFolder(const std::string& notebook_path);
     bool Refuse(const std::string& message);
     bool GiveUpImport(const std::string& shown_folder);

@@ -3,6 +3,7 @@
 #include <wx/xml/xml.h>
 
 #include "app/xml_document_file.h"
+#include "platform/atomic_file.h"
 #include "projects/project_store.h"
 
 namespace {
@@ -54,6 +55,10 @@ std::unique_ptr<ProjectInfo> ReadProject(const wxXmlNode* project) {
 }  // namespace
 
 void ProjectStore::LoadProjectLists() {
+    // Saves cut off by a crash or a full disk leave their temporary files
+    // behind. An hour is far longer than any save takes, so a temporary of
+    // another running copy's save is never taken.
+    platform::RemoveStaleTemporaries(m_data_folder, 60 * 60);
     m_open_files.clear();
     wxXmlDocument doc;
     if (LoadXmlDocumentFileKeepingDamaged(OpenFilesPath(), doc) != XmlFileLoad::Loaded) {

@@ -183,7 +183,8 @@ void ProjectStore::SettleOpenConflict(IProjectWindow& window, ProjectInfo* exist
                 platform::DeleteFolderTree(existing_folder);
             }
         } else {
-            window.SaveProjectToNewFile();
+            // The project that was active, not the one being opened.
+            window.SaveOpenFolderToNewFile(existing_folder);
         }
         UnregisterOpenFolder(existing_folder);
         retire_existing();

@@ -24,8 +24,9 @@ class ProjectStore {
     ProjectStore(std::string data_folder, Preferences& notify);
     ~ProjectStore();
 
-    // Reads "open_files" (or rebuilds the lists from the working folders when
-    // it is missing or damaged; a damaged file is kept as open_files_bad.xml),
+    // Deletes what interrupted saves left in the data folder, reads
+    // "open_files" (or rebuilds the lists from the working folders when it
+    // is missing or damaged; a damaged file is kept as open_files_bad.xml),
     // adopts stray working folders, deletes stray folders without a pad that
     // no running copy holds, and drops closed projects whose file is gone.
     void LoadProjectLists();

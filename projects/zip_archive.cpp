@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "platform/atomic_file.h"
 #include "platform/file_system.h"
 #include "text/text_encoding.h"
 
@@ -32,7 +33,8 @@ struct FileToPack {
 
 // Every regular file under the folder, depth first, names sorted within each
 // folder so that the same folder always packs the same way. Links are not
-// followed and not recorded.
+// followed and not recorded, and neither are the temporary files of writes
+// that are going on or were cut off.
 void CollectFiles(const std::string& folder, const std::string& entry_prefix,
                   std::vector<FileToPack>& files) {
     DIR* dir = opendir(folder.c_str());
@@ -55,6 +57,9 @@ void CollectFiles(const std::string& folder, const std::string& entry_prefix,
             continue;
         }
         if (S_ISREG(info.st_mode)) {
+            if (platform::IsTemporaryName(name)) {
+                continue;
+            }
             files.push_back({path, entry_prefix + "\\" + name});
         } else if (S_ISDIR(info.st_mode)) {
             CollectFiles(path, entry_prefix + "\\" + name, files);
@@ -72,7 +77,7 @@ bool IsAscii(const std::string& text) {
 class ArchiveWriter {
   public:
     explicit ArchiveWriter(const std::string& archive) : m_archive(archive) {
-        std::string pattern = archive + ".tmp-XXXXXX";
+        std::string pattern = platform::TemporaryPatternFor(archive);
         m_fd = mkostemp(pattern.data(), O_CLOEXEC);
         if (m_fd < 0) {
             return;
@@ -373,7 +378,8 @@ class Unpacker {
             m_result.refused.push_back(name);
             return Walk::next;
         }
-        if (kind == NameKind::root) {
+        if (kind == NameKind::root ||
+            (kind == NameKind::file && parts.size() == 1 && parts[0] == FolderLock::kFileName)) {
             return Walk::next;
         }
         if (kind == NameKind::folder) {
@@ -540,4 +546,15 @@ UnzipResult UnpackArchive(const std::string& archive, const std::string& folder,
     close(root_fd);
     unzClose(zip);
     return result;
+}
+
+UnpackedProject UnpackProjectFile(const std::string& archive, const std::string& folder,
+                                  const ArchiveProgress& progress) {
+    UnpackedProject project;
+    if (!project.lock.Acquire(folder)) {
+        project.unzip.error = "Cannot lock " + folder;
+        return project;
+    }
+    project.unzip = UnpackArchive(archive, folder, progress);
+    return project;
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/folder_lock.h"
+
 // Zip archives of a whole folder: notebooks (".pwkb") and project files
 // (".itx"). Entry names are a file format shared with other systems: they
 // begin with a backslash and use backslashes between folder names
@@ -54,9 +56,24 @@ struct UnzipResult {
 // entry's date as its last-write time. Unsafe entries are refused and
 // reported; links are neither created nor followed, so nothing is written
 // outside the folder. A file that cannot be made is skipped; a damaged entry
-// or a failed write ends the walk.
+// or a failed write ends the walk. The folder's own lock file ("lock" at
+// its top) belongs to whoever holds the folder: an entry of that name is
+// passed over, so a lock held on the folder stays held.
 UnzipResult UnpackArchive(const std::string& archive, const std::string& folder,
                           const ArchiveProgress& progress = {});
+
+// A project file unpacked into a new working folder, with the folder's lock.
+struct UnpackedProject {
+    UnzipResult unzip;
+    FolderLock lock;  // held from before the first file went in
+};
+
+// Takes the lock of a new, empty working folder and then unpacks the
+// project file into it: a working folder without a pad that nobody holds is
+// debris to another running copy's start-up. When the lock cannot be taken
+// nothing is unpacked (the result is not Clean()).
+UnpackedProject UnpackProjectFile(const std::string& archive, const std::string& folder,
+                                  const ArchiveProgress& progress = {});
 
 // True when the archive could be opened, even when the walk stopped early.
 inline bool UnzipToFolder(const std::string& archive, const std::string& folder,

@@ -2,7 +2,11 @@
 #include <wx/app.h>
 
 #include <cstdio>
+#include <functional>
 
+#include "desk/desk_undo.h"
+#include "desk/main_back.h"
+#include "desk/poloroid.h"
 #include "mainwin/main_window.h"
 #include "mainwin/projects_view.h"
 #include "mainwin/tests/main_window_test.h"
@@ -10,10 +14,12 @@
 #include "projects/project_info.h"
 #include "projects/zip_archive.h"
 #include "tests/support/app_store_test.h"
+#include "tests/support/dialog_answers.h"
 #include "text/base_text_view.h"
 #include "text/text_panel.h"
 #include "widgets/warn_box.h"
 
+using penwick::test::DialogAnswers;
 using penwick::test::HomeFolder;
 using penwick::test::MakeScratchFolder;
 using penwick::test::ReadFile;
@@ -22,10 +28,44 @@ using penwick::test::Yield;
 
 namespace {
 
+// A main window whose Yes/No questions and file dialogs are answered from a
+// script.
+class AnsweringWindow : public MainWindow {
+  public:
+    AnsweringWindow() : MainWindow("New Project", 0, 0, 800, 700) {}
+    std::vector<int> answers;
+    std::vector<std::string> asked;
+    std::vector<std::string> files;  // the paths chosen in the file dialogs, in turn
+
+  protected:
+    int AskYesNo(const std::string& title, const std::string&) override {
+        asked.push_back(title);
+        int answer = answers.empty() ? wxID_NO : answers.front();
+        if (!answers.empty()) {
+            answers.erase(answers.begin());
+        }
+        return answer;
+    }
+    std::string ChooseFile(const std::string&, const std::string&, bool, bool) override {
+        std::string chosen = files.empty() ? std::string() : files.front();
+        if (!files.empty()) {
+            files.erase(files.begin());
+        }
+        return chosen;
+    }
+};
+
 class FileCommandsTest : public penwick::test::MainWindowTestBase {
   protected:
     static MainWindow* NewWindow(const std::string& text) {
         return MainWindowTestBase::NewWindow(wxString::FromUTF8(text));
+    }
+    static AnsweringWindow* NewAnsweringWindow(const std::string& text) {
+        auto* window = new AnsweringWindow;
+        window->Show();
+        Yield();
+        SetPad(window, text);
+        return window;
     }
     static void SetPad(MainWindow* window, const std::string& text) {
         window->GetProjectsView()->ActivePad()->set_text(wxString::FromUTF8(text));
@@ -33,13 +73,13 @@ class FileCommandsTest : public penwick::test::MainWindowTestBase {
     static std::string Pad(MainWindow* window) {
         return window->GetProjectsView()->ActivePad()->control()->GetValue().utf8_string();
     }
-    // Answers the next warning box with its first choice and counts it.
-    void AnswerNextWarning() {
-        wxTheApp->CallAfter([this] {
+    // Answers the next warning box with its choice (0-based) and counts it.
+    void AnswerNextWarning(int choice = 0) {
+        wxTheApp->CallAfter([this, choice] {
             for (wxWindow* top : wxTopLevelWindows) {
                 if (auto* box = dynamic_cast<WarnBox*>(top); box && box->IsShown()) {
                     ++m_warnings;
-                    box->ButtonPressed(1);
+                    box->ButtonPressed(choice + 1);
                 }
             }
         });
@@ -51,8 +91,45 @@ class FileCommandsTest : public penwick::test::MainWindowTestBase {
             folders.begin(), folders.end(),
             [](const std::string& f) { return platform::FileNameOf(f).rfind("file_", 0) == 0; }));
     }
+    // A notebook that is refused after the swap: it holds no project.
+    static std::string NotebookWithoutProjects() {
+        std::string folder = MakeScratchFolder("conf_only");
+        WriteFile(folder + "/conf", "<conf/>");
+        std::string path = g_store->Paths().projects_folder + "/conf_only.pwkb";
+        EXPECT_TRUE(ZipFolder(folder, path));
+        return path;
+    }
+    // A second working folder with a pad, open beside the window's.
+    static std::string OtherOpenFolder(const std::string& pad) {
+        std::string folder = g_store->NewFileFolder();
+        WriteFile(folder + "/pad.txt", pad);
+        return folder;
+    }
     int m_warnings = 0;
 };
+
+// The commands that put something else in the window, each run with the
+// window showing a project.
+struct SwitchCommand {
+    const char* name;
+    std::function<void(AnsweringWindow*)> run;
+    bool asks_about_the_project_file = false;
+};
+
+std::vector<SwitchCommand> SwitchCommands(const std::string& text_file, const std::string& notebook,
+                                          const std::string& other_folder) {
+    return {
+        {"open a text file", [=](AnsweringWindow* w) { w->OpenProjectFile(text_file); }},
+        {"import, answering No to the project file",
+         [=](AnsweringWindow* w) {
+             w->files = {text_file};
+             w->ImportProjectFile();
+         },
+         true},
+        {"switch to another folder", [=](AnsweringWindow* w) { w->SwitchToFolder(other_folder); }},
+        {"open a note book", [=](AnsweringWindow* w) { w->OpenNotebook(false, notebook); }},
+    };
+}
 
 }  // namespace
 
@@ -101,15 +178,19 @@ TEST_F(FileCommandsTest, OtherFilesAndDamagedProjectFilesAreRefusedAndNothingCha
     WriteFile(damaged, "this is no zip");
     std::string other = g_store->Paths().projects_folder + "/letter.doc";
     WriteFile(other, "binary");
+    // A text file that cannot be read.
+    std::string missing = g_store->Paths().projects_folder + "/gone.txt";
 
-    for (const std::string& path : {damaged, other}) {
+    for (const std::string& path : {damaged, other, missing}) {
         AnswerNextWarning();
         EXPECT_FALSE(window->OpenProjectFile(path)) << path;
         EXPECT_EQ(window->ProjectFolder(), folder);
+        EXPECT_EQ(window->ProjectFile(), "");
         EXPECT_EQ(Pad(window), "kept text");
         EXPECT_EQ(WorkingFolders(), folders) << "no folder is left behind";
+        EXPECT_FALSE(FolderLock::IsFree(folder));
     }
-    EXPECT_EQ(m_warnings, 2);
+    EXPECT_EQ(m_warnings, 3);
 }
 
 TEST_F(FileCommandsTest, ANotebookSavedAndOpenedAgainBringsBackItsProjects) {
@@ -129,28 +210,6 @@ TEST_F(FileCommandsTest, ANotebookSavedAndOpenedAgainBringsBackItsProjects) {
     EXPECT_FALSE(platform::FolderExists(g_store->Paths().restore_swap));
 }
 
-namespace {
-
-// A main window whose Yes/No questions are answered from a script.
-class AnsweringWindow : public MainWindow {
-  public:
-    AnsweringWindow() : MainWindow("New Project", 0, 0, 800, 700) {}
-    std::vector<int> answers;
-    std::vector<std::string> asked;
-
-  protected:
-    int AskYesNo(const std::string& title, const std::string&) override {
-        asked.push_back(title);
-        int answer = answers.empty() ? wxID_NO : answers.front();
-        if (!answers.empty()) {
-            answers.erase(answers.begin());
-        }
-        return answer;
-    }
-};
-
-}  // namespace
-
 TEST_F(FileCommandsTest, SaveAfterOpeningANotebookWritesBackWithoutAsking) {
     MainWindow* window = NewWindow("first");
     std::string notebook = g_store->Paths().projects_folder + "/nb.pwkb";
@@ -165,10 +224,7 @@ TEST_F(FileCommandsTest, SaveAfterOpeningANotebookWritesBackWithoutAsking) {
 }
 
 TEST_F(FileCommandsTest, TheSameNotebookOnTheCommandLineAndNoChangesNothing) {
-    auto* window = new AnsweringWindow;
-    window->Show();
-    Yield();
-    SetPad(window, "unsaved edits");
+    auto* window = NewAnsweringWindow("unsaved edits");
     std::string notebook = g_store->Paths().projects_folder + "/same.pwkb";
     WriteFile(notebook, "not even a zip");
     g_store->SetPref("notebookfile", notebook);
@@ -177,4 +233,224 @@ TEST_F(FileCommandsTest, TheSameNotebookOnTheCommandLineAndNoChangesNothing) {
     EXPECT_EQ(window->asked,
               std::vector<std::string>{"Discard edits and replace the current note book?"});
     EXPECT_EQ(Pad(window), "unsaved edits");
+}
+
+TEST_F(FileCommandsTest, TheTypingReachesTheWorkingFolderBeforeAnythingElseIsShown) {
+    AnsweringWindow* window = NewAnsweringWindow("");
+    std::string text_file = g_store->Paths().projects_folder + "/other.txt";
+    WriteFile(text_file, "another text");
+    std::string other = OtherOpenFolder("the other pad");
+    for (const SwitchCommand& command :
+         SwitchCommands(text_file, NotebookWithoutProjects(), other)) {
+        SCOPED_TRACE(command.name);
+        std::string folder = window->ProjectFolder();
+        std::string typed = std::string("typed before: ") + command.name;
+        SetPad(window, typed);
+        DialogAnswers answers;
+        if (command.asks_about_the_project_file) {
+            AnswerNextWarning(1);  // "No"
+        }
+        command.run(window);
+        EXPECT_EQ(ReadFile(folder + "/pad.txt"), typed);
+    }
+}
+
+TEST_F(FileCommandsTest, AWorkingFolderThatCannotBeSavedStopsTheSwitch) {
+    AnsweringWindow* window = NewAnsweringWindow("");
+    std::string text_file = g_store->Paths().projects_folder + "/other.txt";
+    WriteFile(text_file, "another text");
+    std::string other = OtherOpenFolder("the other pad");
+    std::string folder = window->ProjectFolder();
+    // A folder where the pad file should be: the pad cannot be written.
+    platform::EnsureFolder(folder + "/pad.txt");
+    for (const SwitchCommand& command :
+         SwitchCommands(text_file, NotebookWithoutProjects(), other)) {
+        SCOPED_TRACE(command.name);
+        SetPad(window, "cannot be saved");
+        DialogAnswers answers;
+        command.run(window);
+        ASSERT_EQ(answers.asked.size(), 1u) << "said once, nothing asked";
+        EXPECT_EQ(answers.asked[0].caption, "Error");
+        EXPECT_NE(answers.asked[0].message.find("could not save this project"), std::string::npos)
+            << answers.asked[0].message;
+        EXPECT_EQ(window->ProjectFolder(), folder);
+        EXPECT_EQ(Pad(window), "cannot be saved");
+        EXPECT_FALSE(FolderLock::IsFree(folder));
+    }
+    EXPECT_EQ(m_warnings, 0);
+    EXPECT_FALSE(platform::FolderExists(g_store->Paths().restore_work));
+}
+
+TEST_F(FileCommandsTest, ARefusedNotebookLeavesTheWindowAsItWas) {
+    MainWindow* window = NewWindow("Kept as typed");
+    window->ChangeDesk(2, false);
+    window->GetProjectsView()->ActivePad()->set_insertion_point(4);
+    std::string folder = window->ProjectFolder();
+    ProjectInfo* project = window->CurrentProject();
+    std::string title = project->project_title;
+    DialogAnswers answers;
+    window->OpenNotebook(false, NotebookWithoutProjects());
+    EXPECT_EQ(answers.Messages(), std::vector<std::string>{"Failed to load note book data (4)."});
+    EXPECT_EQ(window->ProjectFolder(), folder);
+    EXPECT_EQ(Pad(window), "Kept as typed");
+    EXPECT_EQ(window->GetProjectsView()->ActivePad()->insertion_point(), 4);
+    EXPECT_EQ(window->CurrentDesk(), 2) << "not loaded again";
+    EXPECT_FALSE(FolderLock::IsFree(folder));
+    ASSERT_NE(window->CurrentProject(), nullptr);
+    EXPECT_EQ(window->CurrentProject()->project_title, title);
+}
+
+TEST_F(FileCommandsTest, APhotoDeletedBeforeOpeningANotebookLeavesTheNotebooksPhotoAlone) {
+    MainWindow* window = NewWindow("A page with a photo");
+    MainBack* desk = window->GetProjectsView()->Desk();
+    Poloroid* photo = desk->AddPhotoAt(0.1, 0);
+    std::string picture = MakeScratchFolder("pictures") + "/sky.png";
+    ASSERT_TRUE(wxImage(200, 140, true).SaveFile(wxString::FromUTF8(picture), wxBITMAP_TYPE_PNG));
+    ASSERT_TRUE(photo->OpenPicture(picture, false, true, PhotoStyle::kNormal));
+    std::string notebook = g_store->Paths().projects_folder + "/with_photo.pwkb";
+    ASSERT_TRUE(window->SaveNotebookTo(notebook));
+
+    // Deleted with the delete cross: the record would delete the photo's
+    // folder when dropped, and the notebook holds a photo at that place.
+    std::string photo_folder = photo->FolderPath();
+    window->GetUndoStack()->push(
+        std::make_unique<undo_delete_note>(desk->RemoveItem(photo, true), 0, 0));
+    DialogAnswers answers;
+    window->OpenNotebook(false, notebook);
+    EXPECT_TRUE(answers.asked.empty());
+    EXPECT_TRUE(window->GetUndoStack()->empty());
+    ASSERT_EQ(window->ProjectFolder() + "/pic_0.pic", photo_folder);
+    EXPECT_TRUE(platform::FileExists(photo_folder + "/photo.png"));
+    ASSERT_EQ(desk->DeskList(0).size(), 1u);
+    EXPECT_TRUE(static_cast<Poloroid*>(desk->DeskList(0)[0].get())->Picture().IsOk());
+}
+
+// Every command that writes a project file or a notebook saves what the
+// window holds first; when that fails it says so in words, reports failure
+// and writes no file from the stale folder.
+TEST_F(FileCommandsTest, AFailedSaveIsSaidAndNothingIsPackedFromIt) {
+    const std::string projects = g_store->Paths().projects_folder;
+    struct Case {
+        const char* name;
+        const char* broken;  // made a folder, so that it cannot be written
+        std::function<void(AnsweringWindow*)> prepare;
+        std::function<bool(AnsweringWindow*)> run;
+        std::string file;  // what the command would write
+        const char* said;
+    };
+    const Case cases[] = {
+        {"save note book as", "pad.txt", [](AnsweringWindow*) {},
+         [&](AnsweringWindow* w) { return w->SaveNotebookTo(projects + "/nb.pwkb"); },
+         projects + "/nb.pwkb", "could not save this project"},
+        {"save note book again", "pad.txt",
+         [&](AnsweringWindow* w) { ASSERT_TRUE(w->SaveNotebookTo(projects + "/again.pwkb")); },
+         [](AnsweringWindow* w) { return w->SaveNotebook(false); }, projects + "/again.pwkb",
+         "could not save this project"},
+        {"note book, preferences", "../conf", [](AnsweringWindow*) {},
+         [&](AnsweringWindow* w) { return w->SaveNotebookTo(projects + "/prefs.pwkb"); },
+         projects + "/prefs.pwkb", "could not save its preferences"},
+        {"note book, project lists", "../open_files", [](AnsweringWindow*) {},
+         [&](AnsweringWindow* w) { return w->SaveNotebookTo(projects + "/lists.pwkb"); },
+         projects + "/lists.pwkb", "could not save the list of projects"},
+        {"save project file as", "pad.txt", [](AnsweringWindow*) {},
+         [&](AnsweringWindow* w) { return w->SaveExportedProjectFileTo(projects + "/p.itx"); },
+         projects + "/p.itx", "could not save this project"},
+        {"save project file, chosen in the dialog", "pad.txt",
+         [&](AnsweringWindow* w) { w->files = {projects + "/chosen.itx"}; },
+         [](AnsweringWindow* w) { return w->SaveExportedProjectFile(true); },
+         projects + "/chosen.itx", "could not save this project"},
+        {"save project file again", "pad.txt",
+         [&](AnsweringWindow* w) {
+             ASSERT_TRUE(w->SaveExportedProjectFileTo(projects + "/known.itx"));
+         },
+         [](AnsweringWindow* w) { return w->SaveExportedProjectFile(false); },
+         projects + "/known.itx", "could not save this project"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AnsweringWindow* window = NewAnsweringWindow("typed");
+        c.prepare(window);
+        std::remove(c.file.c_str());
+        std::string broken = window->ProjectFolder() + "/" + c.broken;
+        std::remove(broken.c_str());
+        ASSERT_TRUE(platform::EnsureFolder(broken));
+        {
+            DialogAnswers answers;
+            EXPECT_FALSE(c.run(window));
+            EXPECT_EQ(answers.asked.size(), 1u);
+            for (const auto& box : answers.asked) {
+                EXPECT_EQ(box.caption, "Error");
+                EXPECT_NE(box.message.find(c.said), std::string::npos) << box.message;
+            }
+        }
+        EXPECT_FALSE(platform::FileExists(c.file));
+        platform::DeleteFolderTree(broken);
+        window->Close(true);
+        Yield();
+    }
+}
+
+// Loading a working folder whose project is the one shown (a copy made by
+// hand, registered to a record that is gone) asks whether to save the
+// active project to a new file first: that file gets the project the
+// window showed, not the one being loaded.
+TEST_F(FileCommandsTest, SaveActiveToNewFileSavesTheProjectThatWasActive) {
+    const std::string projects = g_store->Paths().projects_folder;
+    for (const std::string& rescue : {projects + "/rescued", projects + "/rescued.txt"}) {
+        SCOPED_TRACE(rescue);
+        AnsweringWindow* window = NewAnsweringWindow("the saved version");
+        std::string story = projects + "/story.itx";
+        ASSERT_TRUE(window->SaveExportedProjectFileTo(story));
+        std::string first = window->ProjectFolder();
+        ASSERT_TRUE(window->OpenProjectFile(story));
+        // The folder the file was written from is closed: the project is
+        // open in the window's folder alone.
+        g_store->Projects().UnregisterOpenFolder(first);
+        std::string active = window->ProjectFolder();
+        SetPad(window, "typed since");
+
+        std::string copy = g_store->NewFileFolder();
+        WriteFile(copy + "/pad.txt", "the copy's pad");
+        WriteFile(copy + "/pinfo.xml", ReadFile(active + "/pinfo.xml"));
+        ProjectInfo gone;
+        gone.uuid = "a record that is gone";
+        ASSERT_TRUE(g_store->Projects().RegisterOpenFolder(copy, gone));
+
+        window->files = {rescue};
+        m_warnings = 0;
+        AnswerNextWarning(0);  // "Save Active to New File"
+        ASSERT_TRUE(window->SwitchToFolder(copy));
+        EXPECT_EQ(m_warnings, 1);
+        EXPECT_EQ(Pad(window), "the copy's pad");
+        if (rescue.size() > 4 && rescue.compare(rescue.size() - 4, 4, ".txt") == 0) {
+            EXPECT_EQ(ReadFile(rescue), "typed since");
+        } else {
+            std::string unpacked = MakeScratchFolder("rescued");
+            ASSERT_TRUE(UnpackArchive(rescue + ".itx", unpacked).Clean());
+            EXPECT_EQ(ReadFile(unpacked + "/pad.txt"), "typed since");
+        }
+        EXPECT_EQ(ReadFile(copy + "/pad.txt"), "the copy's pad");
+        window->Close(true);
+        Yield();
+    }
+}
+
+TEST_F(FileCommandsTest, AnOpenedProjectThatCannotBeSavedIsSaid) {
+    // A project file whose paper is a folder: the new working folder cannot
+    // take the project's paper.
+    std::string packed = MakeScratchFolder("packed");
+    WriteFile(packed + "/pad.txt", "opened text");
+    platform::EnsureFolder(packed + "/paper.xml");
+    WriteFile(packed + "/paper.xml/x", "in the way");
+    std::string file = g_store->Paths().projects_folder + "/odd.itx";
+    ASSERT_TRUE(ZipFolder(packed, file));
+
+    MainWindow* window = NewWindow("before");
+    DialogAnswers answers;
+    EXPECT_TRUE(window->OpenProjectFile(file));
+    EXPECT_EQ(Pad(window), "opened text");
+    ASSERT_EQ(answers.asked.size(), 1u);
+    EXPECT_EQ(answers.asked[0].caption, "Error");
+    EXPECT_NE(answers.asked[0].message.find("kept only in this window"), std::string::npos)
+        << answers.asked[0].message;
 }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 #include "platform/atomic_file.h"
@@ -185,4 +186,54 @@ TEST(AtomicFile, NewFilesGetTheRequestedPermissions) {
     struct stat info {};
     ASSERT_EQ(stat((folder + "/secret").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+TEST(RemoveStaleTemporaries, RemovesOnlyOldTemporariesAndNeverFollowsLinks) {
+    namespace fs = std::filesystem;
+    std::string data = MakeScratchFolder("stale");
+    std::string outside = MakeScratchFolder("outside");
+    const auto old_time = fs::file_time_type::clock::now() - std::chrono::hours(2);
+    auto old_file = [&](const std::string& path) {
+        WriteFile(path, "left over");
+        fs::last_write_time(path, old_time);
+    };
+    EnsureFolder(data + "/file_0/space0", true);
+    old_file(data + "/conf.tmp-Ab12Cd");
+    old_file(data + "/file_0/pad.txt.tmp-000000");
+    old_file(data + "/file_0/space0/notes.xml.tmp-zzzzzz");
+    WriteFile(data + "/file_0/paper.xml.tmp-q1w2e3", "being written now");
+    old_file(data + "/file_0/pad.txt");
+    old_file(data + "/file_0/notes.tmp-abc");
+    old_file(outside + "/secret.tmp-abcdef");
+    fs::create_directory_symlink(outside, data + "/file_0/linked");
+    fs::create_symlink(outside + "/secret.tmp-abcdef", data + "/file_0/link.tmp-abcdef");
+
+    EXPECT_EQ(RemoveStaleTemporaries(data, 3600), 3);
+    std::vector<std::string> left;
+    for (const auto& item : fs::recursive_directory_iterator(data)) {
+        if (!item.is_directory() || item.is_symlink()) {
+            left.push_back(item.path().lexically_relative(data).string());
+        }
+    }
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"file_0/link.tmp-abcdef", "file_0/linked",
+                                              "file_0/notes.tmp-abc", "file_0/pad.txt",
+                                              "file_0/paper.xml.tmp-q1w2e3"}));
+    EXPECT_TRUE(fs::exists(outside + "/secret.tmp-abcdef"));
+    EXPECT_EQ(RemoveStaleTemporaries(data + "/missing", 0), 0);
+}
+
+TEST(AtomicFile, ItsTemporariesAreKnownByName) {
+    std::string folder = MakeScratchFolder("names");
+    {
+        AtomicFile file(folder + "/notes.xml");
+        ASSERT_TRUE(file.IsOpen());
+        for (const auto& item : std::filesystem::directory_iterator(folder)) {
+            EXPECT_TRUE(IsTemporaryName(item.path().filename().string())) << item.path();
+        }
+    }
+    for (const char* name :
+         {"notes.xml", "notes.tmp-abc", "x.tmp-abcdef.txt", ".tmp-abcdef", "x.tmp-abc_ef"}) {
+        EXPECT_FALSE(IsTemporaryName(name)) << name;
+    }
 }

@@ -77,6 +77,27 @@ TEST(FolderLock, SecondLockInTheSameProcessIsRefusedAndReleaseFreesIt) {
     EXPECT_TRUE(second.Acquire(folder));
 }
 
+TEST(FolderLock, AMovedLockStaysHeldAndAnOverwrittenOneIsReleased) {
+    std::string first_folder = MakeScratchFolder("moved_first");
+    std::string second_folder = MakeScratchFolder("moved_second");
+    FolderLock first;
+    ASSERT_TRUE(first.Acquire(first_folder));
+    FolderLock moved(std::move(first));
+    EXPECT_FALSE(first.IsHeld());
+    EXPECT_TRUE(moved.IsHeld());
+    EXPECT_EQ(moved.Path(), first_folder + "/lock");
+    EXPECT_FALSE(FolderLock::IsFree(first_folder));
+
+    FolderLock second;
+    ASSERT_TRUE(second.Acquire(second_folder));
+    moved = std::move(second);
+    EXPECT_TRUE(FolderLock::IsFree(first_folder)) << "the lock held before is given up";
+    EXPECT_FALSE(FolderLock::IsFree(second_folder));
+    EXPECT_EQ(moved.Path(), second_folder + "/lock");
+    first.Release();  // a moved-from lock holds nothing
+    EXPECT_FALSE(FolderLock::IsFree(second_folder));
+}
+
 TEST(FolderLock, ReleasingALockNeverTakenDoesNothing) {
     FolderLock lock;
     lock.Release();

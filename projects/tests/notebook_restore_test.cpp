@@ -12,6 +12,7 @@
 #include "app/preferences.h"
 #include "platform/diagnostic_log.h"
 #include "platform/file_system.h"
+#include "platform/folder_lock.h"
 #include "projects/i_project_window.h"
 #include "projects/project_store.h"
 #include "tests/support/temp_home.h"
@@ -27,7 +28,8 @@ namespace {
 using Tree = std::map<std::string, std::string>;
 
 // Every file below a folder with its bytes; "open_files" is left out, since
-// every scan of the projects writes it anew.
+// every scan of the projects writes it anew, and so are the "lock" files
+// that taking a folder's lock leaves behind.
 Tree Snapshot(const std::string& folder) {
     Tree tree;
     if (!fs::exists(folder)) {
@@ -35,7 +37,7 @@ Tree Snapshot(const std::string& folder) {
     }
     for (const auto& item : fs::recursive_directory_iterator(folder)) {
         std::string name = fs::relative(item.path(), folder).string();
-        if (item.is_regular_file() && name != "open_files") {
+        if (item.is_regular_file() && name != "open_files" && item.path().filename() != "lock") {
             tree[name] = ReadFile(item.path().string());
         }
     }
@@ -68,15 +70,18 @@ struct FakeWindow : INotebookRestoreWindow, IProjectWindow {
     bool lock_held = true;
     std::size_t progress_done = 0;
     std::size_t progress_total = 0;
+    std::vector<std::string> steps;  // what the window was told, and the renames, in order
 
     void ShowRestoreError(const std::string& message) override { errors.push_back(message); }
     void ShowRestoreProgress(std::size_t done, std::size_t total) override {
         progress_done = done;
         progress_total = total;
     }
+    void ClearUndo() override { steps.push_back("clear undo"); }
     void ReleaseProjectLock() override { lock_held = false; }
     void RetakeProjectLock() override { lock_held = true; }
     void OpenWorkingFolder(const std::string& path) override {
+        steps.push_back("open " + path);
         opened.push_back(path);
         folder = path;
         lock_held = true;
@@ -85,7 +90,7 @@ struct FakeWindow : INotebookRestoreWindow, IProjectWindow {
     IProjectWindow* ProjectWindow() override { return this; }
 
     int AskWriter(const std::string&, const std::vector<std::string>&, int) override { return -1; }
-    bool SaveProjectToNewFile() override { return false; }
+    bool SaveOpenFolderToNewFile(const std::string&) override { return false; }
     std::string GetProjectFolder() const override { return folder; }
     ProjectInfo* CurrentProject() const override { return current; }
     void SetCurrentProject(ProjectInfo* project) override { current = project; }
@@ -97,14 +102,18 @@ struct FaultyRestore : NotebookRestore {
 
     bool fail_unpack = false;
     std::set<std::pair<std::string, std::string>> failing_renames;
-    int empty_scans = 0;  // how many scans find no project
+    std::string failing_from;  // every rename of this folder fails
+    int empty_scans = 0;       // how many scans find no project
     ProjectStore* store = nullptr;
+    FakeWindow* window = nullptr;
 
     UnzipResult Unpack(const std::string& archive, const std::string& folder) override {
         return fail_unpack ? UnzipResult{} : NotebookRestore::Unpack(archive, folder);
     }
     bool RenameFolder(const std::string& from, const std::string& to) override {
-        return !failing_renames.count({from, to}) && NotebookRestore::RenameFolder(from, to);
+        window->steps.push_back("rename " + from + " to " + to);
+        return !failing_renames.count({from, to}) && from != failing_from &&
+               NotebookRestore::RenameFolder(from, to);
     }
     void ScanProjects() override {
         NotebookRestore::ScanProjects();
@@ -130,6 +139,8 @@ class NotebookRestoreTest : public testing::Test {
         platform::EnsureFolder(data + "/extra");
         WriteFile(data + "/extra/x", "old extra");
         store.ScanProjectFolders(nullptr, false);
+        restore.store = &store;
+        restore.window = &window;
         prefs.SetPref("notebookfile", "/earlier/notebook.pwkb");
         window.folder = data + "/file_1";
         previous = Snapshot(data);
@@ -219,6 +230,12 @@ TEST_F(NotebookRestoreTest, NotebookReplacesTheWholeDataFolder) {
     ExpectNoRestoreFolders();
     EXPECT_EQ(Titles(), std::vector<std::string>{"New Story"});
     EXPECT_EQ(window.opened, std::vector<std::string>{data + "/file_0"});
+    // The undo stack is emptied while its records still refer to the
+    // previous data.
+    EXPECT_EQ(window.steps,
+              (std::vector<std::string>{
+                  "clear undo", "rename " + data + " to " + folders.swap_folder,
+                  "rename " + folders.work_folder + " to " + data, "open " + data + "/file_0"}));
     EXPECT_EQ(window.notebook_file, path);
     EXPECT_EQ(prefs.GetPref("notebookfile"), path);
     EXPECT_EQ(prefs.notified, 1);
@@ -286,8 +303,11 @@ TEST_F(NotebookRestoreTest, NotebookWithoutProjectsKeepsThePreviousProjects) {
     EXPECT_EQ(window.errors, std::vector<std::string>{"Failed to load note book data (4)."});
     ExpectNothingChanged();
     EXPECT_EQ(Titles(), (std::vector<std::string>{"Old Essay", "Old Novel"}));
-    // The window stays in the project it showed.
-    EXPECT_EQ(window.opened, std::vector<std::string>{data + "/file_1"});
+    // The window keeps the project it showed, as it showed it: nothing is
+    // loaded into it again.
+    EXPECT_TRUE(window.opened.empty());
+    EXPECT_EQ(window.folder, data + "/file_1");
+    EXPECT_EQ(window.current, store.FindProjectByUuid("u-old-1"));
     EXPECT_EQ(prefs.notified, 1);
     EXPECT_EQ(LogLines(), (std::vector<std::string>{"InternalOpenNoteBook", path,
                                                     "Bad - projects size is zero!"}));
@@ -296,7 +316,8 @@ TEST_F(NotebookRestoreTest, NotebookWithoutProjectsKeepsThePreviousProjects) {
 // Each step that can fail, and the steps that put the previous data back
 // failing as well: the previous data folder always survives whole, in the
 // data folder or, when it could not go back, kept aside where the next start
-// leaves it alone.
+// leaves it alone, or, when it cannot be moved at all, in the swap folder
+// with no data folder beside it, which the next start puts back.
 TEST_F(NotebookRestoreTest, FaultAtEveryStepLosesNothing) {
     const std::string work = folders.work_folder;
     const std::string swap = folders.swap_folder;
@@ -305,16 +326,18 @@ TEST_F(NotebookRestoreTest, FaultAtEveryStepLosesNothing) {
         const char* step;
         bool fail_unpack;
         std::set<std::pair<std::string, std::string>> failing_renames;
+        bool swap_cannot_move;
         int empty_scans;
         const char* message;
         const char* log;
         std::string previous_at;
     };
     const Case cases[] = {
-        {"unpack", true, {}, 0, "Failed to open note book file.", nullptr, data},
+        {"unpack", true, {}, false, 0, "Failed to open note book file.", nullptr, data},
         {"rename 1",
          false,
          {{data, swap}},
+         false,
          0,
          "Failed to load note book data (3).",
          "Bad - rename 1 failed.",
@@ -322,6 +345,7 @@ TEST_F(NotebookRestoreTest, FaultAtEveryStepLosesNothing) {
         {"rename 2",
          false,
          {{work, data}},
+         false,
          0,
          "Failed to load note book data (2).",
          "Bad - rename 2 failed.",
@@ -329,13 +353,23 @@ TEST_F(NotebookRestoreTest, FaultAtEveryStepLosesNothing) {
         {"rename 2, then the way back",
          false,
          {{work, data}, {swap, data}},
+         false,
          0,
          "Failed to load note book data (2).",
          "Bad - previous note book data kept in ",
          kept},
+        {"rename 2, then every move of the previous data",
+         false,
+         {{work, data}},
+         true,
+         0,
+         "Failed to load note book data (2).",
+         "Bad - previous note book data left in ",
+         swap},
         {"scan",
          false,
          {},
+         false,
          1,
          "Failed to load note book data (4).",
          "Bad - projects size is zero!",
@@ -343,6 +377,7 @@ TEST_F(NotebookRestoreTest, FaultAtEveryStepLosesNothing) {
         {"scan, then moving the import aside",
          false,
          {{data, work}},
+         false,
          1,
          "Failed to load note book data (4).",
          "Bad - projects size is zero!",
@@ -350,27 +385,48 @@ TEST_F(NotebookRestoreTest, FaultAtEveryStepLosesNothing) {
         {"scan, then the way back",
          false,
          {{swap, data}},
+         false,
          1,
          "Failed to load note book data (4).",
          "Bad - previous note book data kept in ",
          kept},
+        {"scan, then every move of the previous data",
+         false,
+         {},
+         true,
+         1,
+         "Failed to load note book data (4).",
+         "Bad - previous note book data left in ",
+         swap},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.step);
         OpenLog(root + "/log");
         window.errors.clear();
         window.opened.clear();
-        restore.store = &store;
+        window.steps.clear();
         restore.fail_unpack = c.fail_unpack;
         restore.failing_renames = c.failing_renames;
+        restore.failing_from = c.swap_cannot_move ? swap : "";
         restore.empty_scans = c.empty_scans;
 
         EXPECT_FALSE(restore.Restore(notebooks + "/whole.pwkb"));
         EXPECT_EQ(window.errors, std::vector<std::string>{c.message});
         EXPECT_EQ(Snapshot(c.previous_at), previous);
-        ExpectNoRestoreFolders();
+        EXPECT_FALSE(fs::exists(work));
+        if (c.previous_at == swap) {
+            // Nothing stands in the data folder's place: the next start
+            // takes the swap folder for an interrupted restore.
+            EXPECT_FALSE(fs::exists(data));
+        } else {
+            EXPECT_FALSE(fs::exists(swap));
+        }
         EXPECT_EQ(prefs.GetPref("notebookfile"), "/earlier/notebook.pwkb");
         EXPECT_EQ(window.notebook_file, "/earlier/notebook.pwkb");
+        EXPECT_TRUE(window.opened.empty()) << "the window keeps what it shows";
+        // The undo stack is kept while the data folder stays where it is.
+        EXPECT_EQ(std::count(window.steps.begin(), window.steps.end(), "clear undo"),
+                  c.fail_unpack ? 0 : 1);
         if (c.log) {
             std::vector<std::string> log = LogLines();
             EXPECT_TRUE(std::any_of(log.begin(), log.end(), [&](const std::string& line) {
@@ -382,10 +438,39 @@ TEST_F(NotebookRestoreTest, FaultAtEveryStepLosesNothing) {
         } else {
             // Put everything back for the next case.
             fs::remove_all(data);
-            fs::rename(kept, data);
+            fs::rename(c.previous_at, data);
             store.ScanProjectFolders(nullptr, false);
         }
         window.folder = data + "/file_1";
         window.lock_held = true;
     }
+}
+
+// Another running copy holds the folder it shows, or the data folder while
+// it starts: the notebook is refused before anything is unpacked. The
+// window's own folder does not count.
+TEST_F(NotebookRestoreTest, AnotherRunningCopyKeepsTheNotebookOut) {
+    const std::string message =
+        "Another copy of Penwick is working on these projects. Close it, then open the note "
+        "book again.";
+    for (const std::string& held : {data + "/file_0", data}) {
+        SCOPED_TRACE(held);
+        OpenLog(root + "/log");
+        window.errors.clear();
+        FolderLock other_copy;
+        ASSERT_TRUE(other_copy.Acquire(held));
+        EXPECT_FALSE(restore.Restore(notebooks + "/whole.pwkb"));
+        EXPECT_EQ(window.errors, std::vector<std::string>{message});
+        EXPECT_EQ(LogLines(),
+                  (std::vector<std::string>{"InternalOpenNoteBook", notebooks + "/whole.pwkb",
+                                            "Bad - another copy holds " + held}));
+        ExpectNothingChanged();
+        EXPECT_TRUE(window.steps.empty()) << "neither the undo stack nor the lock is touched";
+        EXPECT_FALSE(FolderLock::IsFree(held));
+    }
+
+    FolderLock window_lock;
+    ASSERT_TRUE(window_lock.Acquire(window.folder));
+    EXPECT_TRUE(restore.Restore(notebooks + "/whole.pwkb"));
+    EXPECT_EQ(Snapshot(data), notebook_tree);
 }

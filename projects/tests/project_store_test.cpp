@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+
 #include "app/preferences.h"
 #include "platform/file_system.h"
 #include "platform/folder_lock.h"
@@ -24,7 +27,7 @@ struct ScriptedWindow : IProjectWindow {
     int answer = -1;
     std::vector<std::string> asked;
     std::vector<std::string> buttons;
-    int saves_to_new_file = 0;
+    std::vector<std::string> saved_to_new_file;  // the folders
     std::string folder;
     ProjectInfo* current = nullptr;
 
@@ -33,8 +36,8 @@ struct ScriptedWindow : IProjectWindow {
         buttons = b;
         return answer;
     }
-    bool SaveProjectToNewFile() override {
-        ++saves_to_new_file;
+    bool SaveOpenFolderToNewFile(const std::string& saved) override {
+        saved_to_new_file.push_back(saved);
         return true;
     }
     std::string GetProjectFolder() const override { return folder; }
@@ -313,6 +316,24 @@ TEST(OpenFilesList, StrayFoldersAreAdoptedOrDeletedUnlessAnotherCopyHoldsThem) {
     EXPECT_GE(prefs.notified, 1);
 }
 
+TEST(OpenFilesList, LoadingClearsWhatInterruptedSavesLeftBehind) {
+    Data data;
+    std::string folder = data.ProjectFolder("file_0", Pinfo("Kept", "u-kept"));
+    const auto long_ago = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
+    for (const std::string& path :
+         {data.path + "/open_files.tmp-Ab12Cd", folder + "/pad.txt.tmp-xY9876"}) {
+        WriteFile(path, "cut off");
+        std::filesystem::last_write_time(path, long_ago);
+    }
+    CountingPrefs prefs;
+    ProjectStore loaded(data.path, prefs);
+    loaded.LoadProjectLists();
+    EXPECT_FALSE(platform::FileExists(data.path + "/open_files.tmp-Ab12Cd"));
+    EXPECT_FALSE(platform::FileExists(folder + "/pad.txt.tmp-xY9876"));
+    EXPECT_EQ(ReadFile(folder + "/pad.txt"), "pad");
+    EXPECT_NE(loaded.FindProjectByUuid("u-kept"), nullptr);
+}
+
 TEST(ScanProjectFolders, GivesDuplicateIdentifiersANewOneAndFollowsTheWindow) {
     Data data;
     std::string a = data.ProjectFolder("file_0", Pinfo("A", "same"));
@@ -412,7 +433,9 @@ TEST(AddProject, ConflictWithAnOpenProjectAsksTheWriter) {
         EXPECT_EQ(data.store.UuidOfOpenFolder(folder).has_value(), c.other_registered) << c.name;
         ASSERT_NE(added, nullptr);
         EXPECT_EQ(added->uuid != "u1", c.new_identifier) << c.name;
-        EXPECT_EQ(window.saves_to_new_file, c.saves_to_new_file) << c.name;
+        // The project saved is the one that was open, wherever the window is.
+        EXPECT_EQ(window.saved_to_new_file, std::vector<std::string>(c.saves_to_new_file, folder))
+            << c.name;
         // The window never keeps pointing at a record the store let go.
         EXPECT_NE(data.store.FindProjectByUuid(window.current->uuid), nullptr) << c.name;
     }

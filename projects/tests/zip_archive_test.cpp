@@ -249,6 +249,29 @@ TEST(ZipArchive, WorkingFolderRoundTripsByteForByteWithTimes) {
     EXPECT_EQ(unpacked.back(), std::make_pair(times.size(), times.size()));
 }
 
+TEST(ZipFolder, TemporariesOfUnfinishedWritesAreNotPacked) {
+    std::string folder = MakeScratchFolder("half_saved");
+    WriteFile(folder + "/pad.txt", "pad");
+    WriteFile(folder + "/pad.txt.tmp-a1B2c3", "a save cut off");
+    platform::EnsureFolder(folder + "/space0");
+    WriteFile(folder + "/space0/notes.xml.tmp-ZZZZZZ", "<no");
+    // Names that only look alike are files of the project.
+    WriteFile(folder + "/space0/notes.tmp-abc", "kept");
+    WriteFile(folder + "/draft.tmp-abcdef.txt", "kept");
+    WriteFile(folder + "/.tmp-abcdef", "kept");
+
+    std::string archive = MakeScratchFolder("out") + "/project.itx";
+    ASSERT_TRUE(ZipFolder(folder, archive));
+    std::string copy = MakeScratchFolder("copy");
+    ASSERT_TRUE(UnpackArchive(archive, copy).Clean());
+    EXPECT_EQ(Snapshot(copy),
+              (std::map<std::string, std::string>{{".tmp-abcdef", "kept"},
+                                                  {"draft.tmp-abcdef.txt", "kept"},
+                                                  {"pad.txt", "pad"},
+                                                  {"space0", "<folder>"},
+                                                  {"space0/notes.tmp-abc", "kept"}}));
+}
+
 TEST(ZipFolder, LinksAreNeitherFollowedNorPacked) {
     std::string outside = MakeScratchFolder("outside");
     WriteFile(outside + "/secret", "not for the archive");
@@ -444,4 +467,36 @@ TEST(UnzipToFolder, DamagedEntryEndsTheWalk) {
     EXPECT_EQ(ReadFile(target + "/a.txt"), std::string(100, 'A'));
     EXPECT_FALSE(platform::FileExists(target + "/c.txt"));
     EXPECT_TRUE(UnzipToFolder(archive, target));  // opened, though not whole
+}
+
+// A project file is unpacked into a working folder that is already locked,
+// so no other running copy takes it for debris while it has no pad; the
+// lock file of the copy that packed it does not replace the lock held.
+TEST(UnpackProjectFile, TheFolderIsHeldFromBeforeTheFirstFile) {
+    std::string archive = MakeScratchFolder("in") + "/project.itx";
+    WriteZip(archive, {{"\\lock", "the lock of the packing copy"},
+                       {"\\space0\\notes.xml", "<notes/>"},
+                       {"\\pad.txt", "pad"}});
+    std::string folder = MakeScratchFolder("data") + "/file_0";
+    ASSERT_TRUE(platform::EnsureFolder(folder));
+    std::size_t steps = 0;
+    UnpackedProject unpacked = UnpackProjectFile(archive, folder, [&](std::size_t, std::size_t) {
+        ++steps;
+        EXPECT_FALSE(FolderLock::IsFree(folder)) << "after entry " << steps;
+    });
+    EXPECT_TRUE(unpacked.unzip.Clean()) << unpacked.unzip.error;
+    EXPECT_EQ(steps, 3u);
+    EXPECT_TRUE(unpacked.lock.IsHeld());
+    EXPECT_FALSE(FolderLock::IsFree(folder));
+    EXPECT_EQ(ReadFile(folder + "/lock"), "") << "the held lock file stays";
+    EXPECT_EQ(ReadFile(folder + "/pad.txt"), "pad");
+
+    // A folder someone else holds is left alone.
+    std::string taken = MakeScratchFolder("taken");
+    FolderLock other_copy;
+    ASSERT_TRUE(other_copy.Acquire(taken));
+    UnpackedProject refused = UnpackProjectFile(archive, taken);
+    EXPECT_FALSE(refused.unzip.Clean());
+    EXPECT_FALSE(refused.lock.IsHeld());
+    EXPECT_FALSE(platform::FileExists(taken + "/pad.txt"));
 }
