@@ -173,6 +173,7 @@ bool MainWindow::OpenProjectFile(const std::string& path) {
         }
         platform::EnsureFolder(m_project_folder + "/space0");
         m_prompt_on_close = false;
+        MarkProjectFileCurrent();
         // The file is open either way; the writer learns it is not on disk.
         SaveWorkingFolder("it is kept only in this window until a save succeeds");
     }

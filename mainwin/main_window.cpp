@@ -93,8 +93,9 @@ MainWindow::MainWindow(const std::string& title, const std::string& working_fold
     m_project_file = g_store->Projects().ProjectFileOfOpenFolder(working_folder).value_or("");
     m_prompt_on_close = true;
     CommonInit();
-    LoadProject();
-    MarkProjectFileCurrent();
+    if (!LoadProject()) {
+        MarkProjectFileCurrent();  // an empty project, as opened
+    }
     SetTitleFromProject();
 }
 
@@ -284,6 +285,7 @@ bool MainWindow::LoadProject() {
     } else {
         ApplyPaper(g_store->Paths().resource_folder + g_store->GetPref("paper"));
     }
+    MarkProjectFileCurrent();
     Relayout();
     return true;
 }
