@@ -18,4 +18,6 @@ export LSAN_OPTIONS="suppressions=$root/tests/support/lsan_suppressions.txt:prin
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export G_SLICE=always-malloc
 cd "$root/build-sanitize"
-xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j"$(nproc)"
+# -noreset: the display server would otherwise reset each time a test
+# program, its only client, ends, and refuse the next one while it does.
+xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"

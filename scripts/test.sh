@@ -7,4 +7,6 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh" test
 "$root/scripts/build.sh" -DPENWICK_BUILD_TESTS=ON -DPENWICK_BUILD_BENCHMARKS=ON
 cd "$root/build"
-xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j"$(nproc)"
+# -noreset: the display server would otherwise reset each time a test
+# program, its only client, ends, and refuse the next one while it does.
+xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
