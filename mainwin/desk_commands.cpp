@@ -96,6 +96,11 @@ void MainWindow::ShowNotes() {
 void MainWindow::ToggleShowingNotes(bool store_preference) {
     MainBack* surface = m_projects_view->Desk();
     const bool notes_were_shown = surface->DeskLayout();
+    if (notes_were_shown) {
+        // A note hidden with the desk cannot keep the keys: the writer's
+        // next keys go to the pad instead of nowhere.
+        surface->SetTextTarget(surface);
+    }
     surface->SetDeskLayout(!notes_were_shown);
     if (surface->PadHidden()) {
         surface->SetPadHidden(false);

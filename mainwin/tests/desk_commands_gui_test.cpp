@@ -2,6 +2,7 @@
 // their undo record, the notes of each desk kept in its own folder, folding
 // the pad away and letting the pad fill the window.
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 #include <wx/app.h>
 #include <wx/menu.h>
 #include <wx/timer.h>
@@ -355,6 +356,18 @@ TEST_F(DeskCommandsTest, AddingWhileThePadFillsTheWindowShowsTheNotesFirst) {
         window->Close(true);
         Yield();
     }
+}
+
+TEST_F(DeskCommandsTest, HidingTheNotesWhileWritingInOneGivesThePadTheKeys) {
+    MainWindow* window = NewWindow();
+    MainBack* desk = Desk(window);
+    window->MenuCommand(kCmdYellowNote);
+    ASSERT_NE(desk->TargetItem(), nullptr) << "the new note is being written in";
+    window->MenuCommand(kCmdToggleNotes);
+    Yield();
+    // The keys go to the pad's text view (the window itself is not active
+    // on the test display, so the toolkit's own focus is asked).
+    EXPECT_TRUE(gtk_widget_is_focus(desk->PadView()->control()->GetConnectWidget()));
 }
 
 TEST_F(DeskCommandsTest, AWindowStartsWithThePadFillingItWhenItWasLeftSo) {
