@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "desk/notes_file.h"
 #include "mainwin/i_top_window.h"
 #include "mainwin/print_commands.h"
-#include "desk/notes_file.h"
 #include "platform/background_writer.h"
 #include "platform/folder_lock.h"
 #include "projects/i_project_window.h"
@@ -176,6 +176,9 @@ class MainWindow : public wxFrame,
     void OpenWorkingFolder(const std::string& folder) override;
     void SetNotebookFile(const std::string& path) override { m_notebook_file = path; }
     IProjectWindow* ProjectWindow() override { return this; }
+
+    // How often the quick save looks for what changed.
+    static constexpr int kQuickSaveMilliseconds = 2000;
 
   private:
     MainWindow(const std::string& title, int x, int y, int width, int height, bool);
