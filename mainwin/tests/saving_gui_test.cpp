@@ -59,6 +59,7 @@ class SavingTest : public penwick::test::MainWindowTestBase {
         action();
         *done = true;
         Yield();
+        *press = nullptr;  // it holds itself
         return *boxes;
     }
 
