@@ -58,15 +58,6 @@ int MainWindow::AskYesNo(const std::string& title, const std::string& text) {
     return box.ShowModal();
 }
 
-bool MainWindow::SaveWorkingFolder(const std::string& consequence) {
-    if (SaveProject()) {
-        return true;
-    }
-    ReportFailure("Penwick could not save this project into its working folder " +
-                  m_project_folder + ", so " + consequence + ".");
-    return false;
-}
-
 bool MainWindow::SwitchToFolder(const std::string& folder) {
     // The typing of the project shown reaches its folder before another
     // folder takes its place.
@@ -185,7 +176,7 @@ bool MainWindow::OpenProjectFile(const std::string& path) {
 void MainWindow::ImportProjectFile() {
     // The question concerns the project file only: the working folder keeps
     // the latest typing whatever the answer.
-    if (!SaveWorkingFolder("no file was opened") || AskToSave(true) == 2) {
+    if (AskToSave(true) == 2) {
         return;
     }
     std::string path = ChooseFile("Choose a file to open", kProjectFileWildcard, false, true);

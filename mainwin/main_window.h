@@ -60,9 +60,10 @@ class MainWindow : public wxFrame,
     // The working folder's files the last SaveProject could not write.
     const std::vector<std::string>& UnsavedFiles() const { return m_unsaved_files; }
 
-    // The working folder is saved quietly first; the question then concerns
-    // only the project file, and is asked only when the project changed since
-    // it was opened or its project file written.
+    // The working folder is saved quietly first (a failure is said and ends
+    // the command: 2); the question then concerns only the project file, and
+    // is asked only when the project changed since it was opened or its
+    // project file written.
     // 0: saved or nothing to do; 1: the writer declined; 2: cancelled.
     int AskToSave(bool forced);
     // True when the pad, the notes or the paper differ from what the project

@@ -96,6 +96,17 @@ bool MainWindow::SaveProjectOrSay() {
     return false;
 }
 
+bool MainWindow::SaveWorkingFolder(const std::string& consequence) {
+    if (SaveProject()) {
+        m_failed_save_said = false;
+        return true;
+    }
+    LogMessage("Could not save " + DescribeFiles(m_unsaved_files, m_project_folder));
+    ReportFailure("Penwick could not save " + DescribeFiles(m_unsaved_files, m_project_folder) +
+                  " in " + m_project_folder + ", so " + consequence + ".");
+    return false;
+}
+
 void MainWindow::SayUnsaved(const std::vector<std::string>& files) {
     LogMessage("Could not save " + DescribeFiles(files, m_project_folder));
     if (m_failed_save_said) {
@@ -177,7 +188,10 @@ void MainWindow::MarkProjectFileCurrent() {
 }
 
 int MainWindow::AskToSave(bool forced) {
-    SaveProjectOrSay();
+    // Leaving a project whose typing is not on disk would drop it.
+    if (!SaveWorkingFolder("the window stays on it")) {
+        return 2;
+    }
     if (!m_prompt_on_close && !forced) {
         return 0;
     }

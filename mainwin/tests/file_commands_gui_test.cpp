@@ -271,7 +271,7 @@ TEST_F(FileCommandsTest, AWorkingFolderThatCannotBeSavedStopsTheSwitch) {
         command.run(window);
         ASSERT_EQ(answers.asked.size(), 1u) << "said once, nothing asked";
         EXPECT_EQ(answers.asked[0].caption, "Error");
-        EXPECT_NE(answers.asked[0].message.find("could not save this project"), std::string::npos)
+        EXPECT_NE(answers.asked[0].message.find("could not save pad.txt"), std::string::npos)
             << answers.asked[0].message;
         EXPECT_EQ(window->ProjectFolder(), folder);
         EXPECT_EQ(Pad(window), "cannot be saved");
@@ -341,11 +341,11 @@ TEST_F(FileCommandsTest, AFailedSaveIsSaidAndNothingIsPackedFromIt) {
     const Case cases[] = {
         {"save note book as", "pad.txt", [](AnsweringWindow*) {},
          [&](AnsweringWindow* w) { return w->SaveNotebookTo(projects + "/nb.pwkb"); },
-         projects + "/nb.pwkb", "could not save this project"},
+         projects + "/nb.pwkb", "could not save pad.txt"},
         {"save note book again", "pad.txt",
          [&](AnsweringWindow* w) { ASSERT_TRUE(w->SaveNotebookTo(projects + "/again.pwkb")); },
          [](AnsweringWindow* w) { return w->SaveNotebook(false); }, projects + "/again.pwkb",
-         "could not save this project"},
+         "could not save pad.txt"},
         {"note book, preferences", "../conf", [](AnsweringWindow*) {},
          [&](AnsweringWindow* w) { return w->SaveNotebookTo(projects + "/prefs.pwkb"); },
          projects + "/prefs.pwkb", "could not save its preferences"},
@@ -354,17 +354,17 @@ TEST_F(FileCommandsTest, AFailedSaveIsSaidAndNothingIsPackedFromIt) {
          projects + "/lists.pwkb", "could not save the list of projects"},
         {"save project file as", "pad.txt", [](AnsweringWindow*) {},
          [&](AnsweringWindow* w) { return w->SaveExportedProjectFileTo(projects + "/p.itx"); },
-         projects + "/p.itx", "could not save this project"},
+         projects + "/p.itx", "could not save pad.txt"},
         {"save project file, chosen in the dialog", "pad.txt",
          [&](AnsweringWindow* w) { w->files = {projects + "/chosen.itx"}; },
          [](AnsweringWindow* w) { return w->SaveExportedProjectFile(true); },
-         projects + "/chosen.itx", "could not save this project"},
+         projects + "/chosen.itx", "could not save pad.txt"},
         {"save project file again", "pad.txt",
          [&](AnsweringWindow* w) {
              ASSERT_TRUE(w->SaveExportedProjectFileTo(projects + "/known.itx"));
          },
          [](AnsweringWindow* w) { return w->SaveExportedProjectFile(false); },
-         projects + "/known.itx", "could not save this project"},
+         projects + "/known.itx", "could not save pad.txt"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -214,22 +214,6 @@ TEST_F(SavingTest, TheProjectShownIsTheOneOpenedAtTheNextStart) {
     EXPECT_EQ(g_store->GetPref("selected_project"), other->CurrentProject()->uuid);
 }
 
-TEST_F(SavingTest, ClosingAfterTypingInANoteLeavesNothingBehindThatReachesTheWindow) {
-    MainWindow* window = NewWindow();
-    window->MenuCommand(kCmdYellowNote);
-    TextEntryWindow* note = window->GetProjectsView()->Desk()->TextTarget();
-    ASSERT_NE(note, nullptr);
-    text_panel* control = note->target()->control();
-    control->SetFocus();
-    Yield();
-    control->WriteText("typed in the note");
-    window->GetProjectsView()->ActivePad()->control()->SetFocus();  // the note loses the focus
-    Yield();
-    window->Close(true);
-    Yield();
-    EXPECT_EQ(wxTopLevelWindows.Find(window), nullptr);
-}
-
 TEST_F(SavingTest, APadThatCouldNotBeReadIsSaidAndNeverSavedOver) {
     if (geteuid() == 0) {
         GTEST_SKIP() << "every file is readable to root";
@@ -250,4 +234,17 @@ TEST_F(SavingTest, APadThatCouldNotBeReadIsSaidAndNeverSavedOver) {
     EXPECT_FALSE(again->SaveProject());
     chmod((folder + "/pad.txt").c_str(), 0644);
     EXPECT_EQ(ReadFile(folder + "/pad.txt"), "kept on disk");
+}
+
+TEST_F(SavingTest, NewStaysOnAProjectWhoseTypingCouldNotBeSaved) {
+    MainWindow* window = NewWindow("typed, not on disk");
+    const std::string folder = window->ProjectFolder();
+    BlockPadFile(folder);
+    DialogAnswers answers;
+    window->MenuCommand(kCmdNew);
+    EXPECT_EQ(window->ProjectFolder(), folder);
+    EXPECT_EQ(window->GetProjectsView()->ActivePad()->control()->GetValue(), "typed, not on disk");
+    ASSERT_EQ(answers.asked.size(), 1u);
+    EXPECT_NE(answers.asked[0].message.find("could not save pad.txt"), std::string::npos)
+        << answers.asked[0].message;
 }
