@@ -128,7 +128,8 @@ TEST_F(SavingTest, AFailedSaveIsSaidOnceUntilASaveWorksAgain) {
     ASSERT_EQ(answers.asked.size(), 1u);
     EXPECT_NE(answers.asked[0].message.find("could not save pad.txt"), std::string::npos)
         << answers.asked[0].message;
-    EXPECT_EQ(window->UnsavedFiles(), std::vector<std::string>{window->ProjectFolder() + "/pad.txt"});
+    EXPECT_EQ(window->UnsavedFiles(),
+              std::vector<std::string>{window->ProjectFolder() + "/pad.txt"});
 
     platform::DeleteFolderTree(window->ProjectFolder() + "/pad.txt");
     window->TimerFired(0);
