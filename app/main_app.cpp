@@ -2,12 +2,12 @@
 
 #include <wx/cmdline.h>
 
-#include "app/app_store.h"
 #include "app/start_up.h"
 #include "mainwin/main_window.h"
 #include "platform/diagnostic_log.h"
 #include "platform/font_aliases.h"
 #include "platform/session_end.h"
+#include "store/app_store.h"
 
 // The application object is made before the toolkit starts.
 MainApp::MainApp() {

@@ -3,14 +3,14 @@
 #include <wx/app.h>
 #include <wx/gdicmn.h>
 
-#include "app/app_store.h"
 #include "app/window_geometry.h"
-#include "app/working_folder_choice.h"
 #include "mainwin/main_window.h"
 #include "platform/diagnostic_log.h"
 #include "platform/file_system.h"
 #include "platform/folder_lock.h"
 #include "platform/user_folders.h"
+#include "projects/working_folder_choice.h"
+#include "store/app_store.h"
 
 #include <cstdio>
 

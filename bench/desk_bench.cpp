@@ -11,7 +11,6 @@
 #include <random>
 #include <string>
 
-#include "app/app_store.h"
 #include "desk/main_back.h"
 #include "desk/note_window.h"
 #include "desk/notes_file.h"
@@ -20,6 +19,7 @@
 #include "mainwin/i_top_window.h"
 #include "platform/file_system.h"
 #include "scratch_home.h"
+#include "store/app_store.h"
 #include "text/undo_stack.h"
 
 namespace {

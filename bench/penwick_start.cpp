@@ -1,10 +1,10 @@
 #include "penwick_start.h"
 
-#include "app/app_store.h"
 #include "app/start_up.h"
 #include "gui_events.h"
 #include "mainwin/main_window.h"
 #include "platform/font_aliases.h"
+#include "store/app_store.h"
 
 PenwickStart::PenwickStart() = default;
 PenwickStart::~PenwickStart() = default;

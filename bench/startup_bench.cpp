@@ -35,8 +35,8 @@
 #include "mainwin/main_menus.h"
 #include "mainwin/menu_bar_builder.h"
 #include "penwick_start.h"
-#include "projects/mood.h"
 #include "scratch_home.h"
+#include "store/mood.h"
 #include "widgets/callback_interfaces.h"
 
 extern char** environ;

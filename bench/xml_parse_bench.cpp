@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/xml_element.h"
+#include "settings/xml_element.h"
 
 namespace {
 

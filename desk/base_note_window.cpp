@@ -3,10 +3,10 @@
 
 #include <wx/dcmemory.h>
 
-#include "app/app_store.h"
 #include "desk/main_back.h"
 #include "mainwin/i_top_window.h"
 #include "platform/native_text_view.h"
+#include "store/app_store.h"
 #include "text/note_text.h"
 #include "text/note_view.h"
 #include "text/text_panel.h"

@@ -9,13 +9,13 @@
 #include <utility>
 #include <variant>
 
-#include "app/app_store.h"
 #include "desk/desk_undo.h"
 #include "desk/item_menus.h"
 #include "desk/note_window.h"
 #include "desk/poloroid.h"
 #include "mainwin/i_top_window.h"
-#include "projects/mood.h"
+#include "store/app_store.h"
+#include "store/mood.h"
 #include "text/page_view.h"
 #include "text/rtf_page_view.h"
 #include "text/text_panel.h"

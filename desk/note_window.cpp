@@ -5,9 +5,9 @@
 #include <memory>
 #include <random>
 
-#include "app/app_store.h"
 #include "desk/desk_undo.h"
 #include "mainwin/i_top_window.h"
+#include "store/app_store.h"
 #include "text/note_view.h"
 #include "text/text_panel.h"
 

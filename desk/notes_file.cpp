@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <system_error>
 
-#include "app/xml_element.h"
-#include "app/xml_text_writer.h"
 #include "platform/atomic_file.h"
+#include "settings/xml_element.h"
+#include "settings/xml_text_writer.h"
 
 namespace {
 

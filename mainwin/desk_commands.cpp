@@ -6,7 +6,6 @@
 
 #include <memory>
 
-#include "app/app_store.h"
 #include "desk/desks_view.h"
 #include "desk/main_back.h"
 #include "desk/notes_file.h"
@@ -15,6 +14,7 @@
 #include "mainwin/undo_change_desk.h"
 #include "platform/diagnostic_log.h"
 #include "platform/file_system.h"
+#include "store/app_store.h"
 #include "text/undo_stack.h"
 #include "widgets/cover_dialog.h"
 

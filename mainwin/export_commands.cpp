@@ -5,12 +5,12 @@
 
 #include <variant>
 
-#include "app/app_store.h"
 #include "desk/main_back.h"
 #include "desk/notes_file.h"
 #include "mainwin/main_window.h"
 #include "mainwin/projects_view.h"
 #include "platform/file_system.h"
+#include "store/app_store.h"
 #include "text/page_view.h"
 #include "text/text_panel.h"
 #include "widgets/cover_dialog.h"

@@ -7,7 +7,6 @@
 #include <memory>
 #include <utility>
 
-#include "app/app_store.h"
 #include "desk/main_back.h"
 #include "mainwin/archive_progress_dialog.h"
 #include "mainwin/main_window.h"
@@ -16,6 +15,7 @@
 #include "platform/file_system.h"
 #include "projects/project_info.h"
 #include "projects/zip_archive.h"
+#include "store/app_store.h"
 #include "text/base_text_view.h"
 #include "text/page_view.h"
 #include "text/paper_info.h"

@@ -6,8 +6,6 @@
 #include <future>
 #include <vector>
 
-#include "app/app_store.h"
-#include "app/picture_decode.h"
 #include "desk/main_back.h"
 #include "desk/poloroid.h"
 #include "mainwin/export_commands.h"
@@ -18,6 +16,8 @@
 #include "platform/diagnostic_log.h"
 #include "platform/file_system.h"
 #include "projects/project_info.h"
+#include "store/app_store.h"
+#include "store/picture_decode.h"
 #include "text/page_view.h"
 #include "text/paper_info.h"
 #include "text/rtf_page_view.h"

@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
-#include "app/app_store.h"
 #include "mainwin/main_window.h"
 #include "mainwin/paper_box.h"
+#include "store/app_store.h"
 #include "text/paper_info.h"
 #include "widgets/image_button.h"
 

@@ -1,9 +1,9 @@
 #include "mainwin/projects_view.h"
 
-#include "app/app_store.h"
 #include "desk/main_back.h"
 #include "mainwin/desk_layout.h"
 #include "mainwin/main_window.h"
+#include "store/app_store.h"
 #include "text/page_view.h"
 #include "text/paper_info.h"
 #include "text/rtf_page_view.h"

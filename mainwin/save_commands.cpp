@@ -6,7 +6,6 @@
 
 #include <functional>
 
-#include "app/app_store.h"
 #include "desk/main_back.h"
 #include "desk/notes_file.h"
 #include "mainwin/main_window.h"
@@ -14,6 +13,7 @@
 #include "platform/diagnostic_log.h"
 #include "platform/file_system.h"
 #include "projects/project_info.h"
+#include "store/app_store.h"
 #include "text/base_text_view.h"
 #include "text/paper_info.h"
 #include "text/text_panel.h"

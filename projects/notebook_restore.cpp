@@ -4,12 +4,12 @@
 #include <utility>
 #include <vector>
 
-#include "app/preferences.h"
-#include "app/store_paths.h"
 #include "platform/diagnostic_log.h"
 #include "platform/file_system.h"
 #include "projects/i_project_window.h"
 #include "projects/project_store.h"
+#include "settings/preferences.h"
+#include "settings/store_paths.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <wx/xml/xml.h>
 
-#include "app/xml_document_file.h"
 #include "platform/file_system.h"
 #include "platform/uuid.h"
 #include "projects/project_store.h"
+#include "settings/xml_document_file.h"
 
 bool HoldsPadFile(const std::string& folder) {
     return platform::FileExists(folder + "/pad.txt") || platform::FileExists(folder + "/pad.rtf");

@@ -2,9 +2,9 @@
 // every project record.
 #include <wx/xml/xml.h>
 
-#include "app/xml_document_file.h"
 #include "platform/atomic_file.h"
 #include "projects/project_store.h"
+#include "settings/xml_document_file.h"
 
 namespace {
 

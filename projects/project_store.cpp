@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <set>
 
-#include "app/preferences.h"
 #include "platform/file_system.h"
 #include "platform/folder_lock.h"
 #include "platform/uuid.h"
 #include "projects/i_project_window.h"
+#include "settings/preferences.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <wx/dcbuffer.h>
 
-#include "app/app_store.h"
 #include "platform/native_text_view.h"
+#include "store/app_store.h"
 #include "text/text_panel.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/xml_element.h"
-#include "app/xml_text_writer.h"
+#include "settings/xml_element.h"
+#include "settings/xml_text_writer.h"
 
 namespace {
 

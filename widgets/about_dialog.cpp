@@ -4,8 +4,8 @@
 #include <wx/dcmemory.h>
 #include <wx/valtext.h>
 
-#include "app/app_store.h"
-#include "app/preferences.h"
+#include "settings/preferences.h"
+#include "store/app_store.h"
 #include "text/ruled_text_page.h"
 #include "widgets/picture_box.h"
 

@@ -4,7 +4,7 @@
 // control gets a pointer to one of these and an id chosen by the owner; it
 // never owns the interface, and the owner outlives its controls.
 
-#include "app/i_prefs_user.h"
+#include "settings/i_prefs_user.h"
 
 class ListView;
 class LabelBox;
@@ -12,46 +12,46 @@ class UserMoodPanel;
 class input_box;
 
 class IButtonUser {
-public:
+  public:
     virtual void ButtonPressed(int button_id) = 0;
     virtual ~IButtonUser() = default;
     virtual void ButtonHover() {}
 };
 
 class IClick {
-public:
+  public:
     virtual void Clicked(int click_id) = 0;
     virtual ~IClick() = default;
 };
 
 class IMouseMoveInfo {
-public:
+  public:
     virtual void MouseMoved(int move_id, int x, int y) = 0;
     virtual ~IMouseMoveInfo() = default;
 };
 
 class ITimerUser {
-public:
+  public:
     virtual void TimerFired(int timer_id) = 0;
     virtual ~ITimerUser() = default;
 };
 
 class IScrollUser {
-public:
+  public:
     virtual void ScrollHover() {}
     virtual void Scrolled(int scrollbar_id) {}
     virtual ~IScrollUser() = default;
 };
 
 class IScrollReceiver {
-public:
+  public:
     virtual void SliderMoved(int slider_id, int value) = 0;
     virtual void SliderReleased(int slider_id) = 0;
     virtual ~IScrollReceiver() = default;
 };
 
 class IListViewUser {
-public:
+  public:
     virtual void RowClickedAgain(ListView* list, int list_id, int row, const char* text,
                                  void* data) = 0;
     virtual void RowSelected(ListView* list, int list_id, int row, const char* text,
@@ -63,38 +63,38 @@ public:
 };
 
 class IFontUser {
-public:
+  public:
     virtual void FontChosen(const char* face) = 0;
     virtual ~IFontUser() = default;
 };
 
 class IMenuUser {
-public:
+  public:
     virtual void MenuCommand(int command_id) = 0;
     virtual ~IMenuUser() = default;
 };
 
 class IPaperBoxUser {
-public:
+  public:
     virtual ~IPaperBoxUser() = default;
     virtual void PaperChosen(const char* paper_path) = 0;
 };
 
 class IuserMoodPanelUser {
-public:
+  public:
     virtual void DeletePanel(UserMoodPanel* panel) {}
     virtual ~IuserMoodPanelUser() = default;
 };
 
 class i_input {
-public:
+  public:
     virtual void input_lost_focus(input_box* box) {}
     virtual void input_entered(input_box* box) {}
     virtual ~i_input() = default;
 };
 
 class i_labelbox_click {
-public:
+  public:
     virtual void labelbox_clicked(LabelBox* label) {}
     virtual ~i_labelbox_click() = default;
 };

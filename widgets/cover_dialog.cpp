@@ -2,7 +2,7 @@
 
 #include <wx/frame.h>
 
-#include "app/app_store.h"
+#include "store/app_store.h"
 
 CoverDialog::CoverDialog(wxWindow* main_window, const wxPoint& pos, const wxSize& size)
     : wxDialog(main_window, wxID_ANY, wxEmptyString, pos, size,

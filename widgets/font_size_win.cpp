@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "app/app_store.h"
+#include "store/app_store.h"
 #include "widgets/picture_box.h"
 #include "widgets/scroller.h"
 

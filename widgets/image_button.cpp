@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/app_store.h"
+#include "store/app_store.h"
 #include "widgets/callback_interfaces.h"
 #include "widgets/picture_box.h"
 

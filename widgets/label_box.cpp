@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "app/app_store.h"
+#include "store/app_store.h"
 #include "text/ruled_text_page.h"
 #include "widgets/callback_interfaces.h"
 

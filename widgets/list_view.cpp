@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "app/app_store.h"
+#include "store/app_store.h"
 #include "widgets/timer.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include <map>
 
-#include "app/app_store.h"
 #include "platform/user_folders.h"
+#include "store/app_store.h"
 #include "widgets/callback_interfaces.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "desk/note_window.h"
 #include "desk/tests/desk_test.h"
 #include "mainwin/i_top_window.h"
-#include "projects/mood.h"
+#include "store/mood.h"
 #include "tests/support/app_store_test.h"
 #include "text/undo_stack.h"
 

@@ -12,10 +12,10 @@
 #include <functional>
 #include <vector>
 
-#include "app/app_store.h"
 #include "desk/main_back.h"
 #include "desk/note_window.h"
 #include "desk/tests/desk_test.h"
+#include "store/app_store.h"
 #include "tests/support/app_store_test.h"
 #include "tests/support/gui_test_support.h"
 #include "tests/support/host_frame.h"

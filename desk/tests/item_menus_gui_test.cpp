@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "app/app_store.h"
 #include "desk/item_menus.h"
 #include "desk/main_back.h"
 #include "desk/note_window.h"
 #include "desk/poloroid.h"
 #include "desk/tests/desk_test.h"
+#include "store/app_store.h"
 #include "tests/support/gui_test_support.h"
 #include "text/note_view.h"
 #include "text/text_panel.h"

@@ -5,10 +5,10 @@
 #include <wx/dcmemory.h>
 #include <wx/stopwatch.h>
 
-#include "app/app_store.h"
 #include "desk/main_back.h"
 #include "desk/note_window.h"
 #include "desk/tests/desk_test.h"
+#include "store/app_store.h"
 #include "tests/support/gui_test_support.h"
 #include "text/page_view.h"
 #include "text/rtf_page_view.h"

@@ -10,7 +10,6 @@
 #include <functional>
 #include <string>
 
-#include "app/app_store.h"
 #include "desk/desks_view.h"
 #include "desk/main_back.h"
 #include "desk/note_window.h"
@@ -21,6 +20,7 @@
 #include "mainwin/tests/main_window_test.h"
 #include "mainwin/undo_change_desk.h"
 #include "platform/file_system.h"
+#include "store/app_store.h"
 #include "tests/support/app_store_test.h"
 #include "tests/support/dialog_answers.h"
 #include "tests/support/gui_test_support.h"

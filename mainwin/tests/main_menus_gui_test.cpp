@@ -6,7 +6,7 @@
 #include <wx/uiaction.h>
 
 #include "mainwin/menu_bar_builder.h"
-#include "projects/mood.h"
+#include "store/mood.h"
 #include "tests/support/gui_test_support.h"
 #include "widgets/callback_interfaces.h"
 

@@ -6,13 +6,13 @@
 #include <wx/menu.h>
 #include <wx/uiaction.h>
 
-#include "app/app_store.h"
 #include "desk/main_back.h"
 #include "desk/poloroid.h"
 #include "mainwin/main_menus.h"
 #include "mainwin/projects_view.h"
 #include "platform/file_system.h"
 #include "projects/project_info.h"
+#include "store/app_store.h"
 #include "tests/support/app_store_test.h"
 #include "tests/support/dialog_answers.h"
 #include "tests/support/gui_test_support.h"

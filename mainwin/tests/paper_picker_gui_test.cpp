@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "app/app_store.h"
 #include "mainwin/main_window.h"
 #include "mainwin/paper_box.h"
 #include "mainwin/paper_picker.h"
 #include "mainwin/tests/main_window_test.h"
 #include "platform/file_system.h"
+#include "store/app_store.h"
 #include "tests/support/app_store_test.h"
 #include "tests/support/gui_test_support.h"
 #include "tests/support/temp_home.h"

@@ -9,7 +9,6 @@
 #include <functional>
 #include <memory>
 
-#include "app/app_store.h"
 #include "desk/main_back.h"
 #include "desk/note_window.h"
 #include "mainwin/main_menus.h"
@@ -19,6 +18,7 @@
 #include "platform/file_system.h"
 #include "projects/project_info.h"
 #include "projects/zip_archive.h"
+#include "store/app_store.h"
 #include "tests/support/dialog_answers.h"
 #include "tests/support/gui_test_support.h"
 #include "tests/support/temp_home.h"

@@ -9,12 +9,12 @@
 #include <map>
 #include <set>
 
-#include "app/preferences.h"
 #include "platform/diagnostic_log.h"
 #include "platform/file_system.h"
 #include "platform/folder_lock.h"
 #include "projects/i_project_window.h"
 #include "projects/project_store.h"
+#include "settings/preferences.h"
 #include "tests/support/temp_home.h"
 
 using penwick::test::MakeScratchFolder;

@@ -5,10 +5,10 @@
 #include <chrono>
 #include <filesystem>
 
-#include "app/preferences.h"
 #include "platform/file_system.h"
 #include "platform/folder_lock.h"
 #include "projects/i_project_window.h"
+#include "settings/preferences.h"
 #include "tests/support/temp_home.h"
 
 using penwick::test::MakeScratchFolder;

@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 #include <wx/toplevel.h>
 
-#include "app/app_store.h"
 #include "platform/file_system.h"
+#include "store/app_store.h"
 #include "tests/support/gui_test_support.h"
 #include "tests/support/temp_home.h"
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/app_store.h"
+#include "store/app_store.h"
 #include "tests/support/gui_test_support.h"
 #include "text/ruled_text_page.h"
 #include "widgets/callback_interfaces.h"

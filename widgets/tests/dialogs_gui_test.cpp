@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "app/app_store.h"
-#include "app/preferences.h"
+#include "settings/preferences.h"
+#include "store/app_store.h"
 #include "tests/support/gui_test_support.h"
 #include "tests/support/host_frame.h"
 #include "widgets/about_dialog.h"
@@ -98,8 +98,8 @@ class DialogsTest : public testing::Test {
         m_frame = new HostFrame;
         // Something to cover: the desk's mood picture over the client area.
         const platform::TilePicture* mood = g_store->MoodPicture();
-        new PictureBox(mood ? wxBitmap(mood->ToImage()) : wxNullBitmap, m_frame, wxID_ANY, wxPoint(0, 0),
-                       wxSize(800, 600));
+        new PictureBox(mood ? wxBitmap(mood->ToImage()) : wxNullBitmap, m_frame, wxID_ANY,
+                       wxPoint(0, 0), wxSize(800, 600));
         m_frame->Show();
         Yield();
     }

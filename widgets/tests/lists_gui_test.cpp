@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/app_store.h"
+#include "store/app_store.h"
 #include "tests/support/gui_test_support.h"
 #include "widgets/font_size_win.h"
 #include "widgets/list_view.h"

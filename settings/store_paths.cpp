@@ -1,4 +1,4 @@
-#include "app/store_paths.h"
+#include "settings/store_paths.h"
 
 #include "platform/user_folders.h"
 

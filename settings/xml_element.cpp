@@ -1,4 +1,4 @@
-#include "app/xml_element.h"
+#include "settings/xml_element.h"
 
 #include <algorithm>
 #include <array>

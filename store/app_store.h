@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "app/picture_decode.h"
-#include "app/preferences.h"
-#include "app/store_paths.h"
-#include "projects/mood.h"
 #include "projects/project_store.h"
+#include "settings/preferences.h"
+#include "settings/store_paths.h"
+#include "store/mood.h"
+#include "store/picture_decode.h"
 
 class wxWindow;
 

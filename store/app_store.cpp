@@ -1,4 +1,4 @@
-#include "app/app_store.h"
+#include "store/app_store.h"
 
 #include <wx/image.h>
 

@@ -1,4 +1,4 @@
-#include "app/xml_text_writer.h"
+#include "settings/xml_text_writer.h"
 
 #include <libxml/xmlwriter.h>
 

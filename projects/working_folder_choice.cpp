@@ -1,4 +1,4 @@
-#include "app/working_folder_choice.h"
+#include "projects/working_folder_choice.h"
 
 #include <vector>
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/i_prefs_user.h"
+#include "settings/i_prefs_user.h"
 
 // The program version written into "conf" and shown to the writer.
 inline constexpr const char* kPenwickVersion = "1.5.4";

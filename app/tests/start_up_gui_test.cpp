@@ -1,15 +1,15 @@
-#include "app/app_store.h"
+#include "app/start_up.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/uiaction.h>
 
-#include "app/start_up.h"
 #include "mainwin/main_window.h"
 #include "mainwin/projects_view.h"
 #include "platform/atomic_file.h"
 #include "platform/file_system.h"
 #include "platform/folder_lock.h"
+#include "store/app_store.h"
 #include "tests/support/gui_test_support.h"
 #include "tests/support/temp_home.h"
 #include "text/base_text_view.h"
@@ -23,7 +23,7 @@ using penwick::test::Yield;
 namespace {
 
 // Each test starts from an empty data folder with no store.
-class StoreTest : public testing::Test {
+class StartUpTest : public testing::Test {
   protected:
     void SetUp() override { platform::DeleteFolderTree(DataFolder()); }
     void TearDown() override {
@@ -37,79 +37,9 @@ class StoreTest : public testing::Test {
     static std::string DataFolder() { return HomeFolder() + "/.local/share/.com.penwick.prefs"; }
 };
 
-struct Listener : IPrefsUser {
-    int told = 0;
-    void PrefsChanged() override { ++told; }
-};
-
 }  // namespace
 
-TEST_F(StoreTest, FirstStartCreatesTheFoldersButNoConfUntilSaved) {
-    g_store = new AppStore;
-    const StorePaths& paths = g_store->Paths();
-    EXPECT_EQ(paths.data_folder, DataFolder());
-    EXPECT_TRUE(platform::FolderExists(DataFolder() + "/user_moods"));
-    EXPECT_TRUE(platform::FolderExists(DataFolder() + "/extra"));
-    EXPECT_TRUE(platform::FolderExists(HomeFolder() + "/Documents/Projects"));
-    EXPECT_EQ(paths.restore_work, HomeFolder() + "/.local/share/.com.penwick.temp");
-    EXPECT_EQ(paths.restore_swap, HomeFolder() + "/.local/share/.com.penwick.temp.swap");
-    EXPECT_FALSE(platform::FileExists(DataFolder() + "/conf"));
-    delete g_store;
-    g_store = nullptr;
-    EXPECT_NE(ReadFile(DataFolder() + "/conf").find("<version>1.5.4</version>"), std::string::npos);
-}
-
-TEST_F(StoreTest, StickyColoursAndPictures) {
-    g_store = new AppStore;
-    EXPECT_EQ(g_store->StickyColour("green"), wxColour(123, 231, 151));
-    EXPECT_EQ(g_store->StickyColour("red"), wxColour(247, 41, 41));
-    EXPECT_FALSE(g_store->StickyColour("black").IsOk());
-
-    EXPECT_FALSE(g_store->SetStickyColour("black"));
-    EXPECT_EQ(g_store->GetPref("sticky_colour"), "yellow");
-    EXPECT_TRUE(g_store->SetStickyColour("pink"));
-    EXPECT_EQ(g_store->GetPref("sticky_colour"), "pink");
-    EXPECT_EQ(g_store->StickyPicture("black"), g_store->StickyPicture("pink"));
-    EXPECT_EQ(g_store->CurrentStickyPicture(), g_store->StickyPicture("pink"));
-    EXPECT_NE(g_store->StickyPicture("blue"), g_store->StickyPicture("pink"));
-
-    EXPECT_EQ(g_store->ScratchPicture(0), nullptr);
-    EXPECT_EQ(g_store->ScratchPicture(8), nullptr);
-    EXPECT_NE(g_store->ScratchPicture(7), nullptr);
-}
-
-TEST_F(StoreTest, AMissingMoodPictureFallsBackToTheFirstBuiltInMood) {
-    g_store = new AppStore;
-    Listener listener;
-    g_store->AddPrefsUser(&listener);
-    g_store->SetPref("mood-paper-location", "1");
-    g_store->SetPref("mood-paper", HomeFolder() + "/gone.jpg");
-    g_store->LoadPreferences();
-    EXPECT_EQ(g_store->GetPref("mood-paper"), "bluesky.jpg");
-    EXPECT_EQ(g_store->GetPref("mood-paper-location"), "");
-    EXPECT_GE(listener.told, 1);
-    g_store->RemovePrefsUser(&listener);
-
-    // A picture that is there but does not decode gives way as well, once
-    // the desk asks for it.
-    const std::string broken = HomeFolder() + "/broken.jpg";
-    ASSERT_TRUE(platform::WriteFileAtomically(broken, "not a picture"));
-    g_store->SetPref("mood-paper-location", "1");
-    g_store->SetPref("mood-paper", broken);
-    g_store->LoadPreferences();
-    EXPECT_NE(g_store->MoodPicture(), nullptr);
-    EXPECT_EQ(g_store->GetPref("mood-paper"), "bluesky.jpg");
-
-    std::vector<std::string> order;
-    for (const auto& [file, mood] : g_store->BuiltInMoods()) {
-        order.push_back(mood->name);
-    }
-    EXPECT_EQ(order,
-              (std::vector<std::string>{"Blue Sky Ideas", "Basic Brown Card", "Sharp Green Lime",
-                                        "Passion Red Roses", "Far Out Space"}));
-}
-
-TEST_F(StoreTest, StartUpOpensANewProjectAndSavesAfterTheLoop) {
+TEST_F(StartUpTest, StartUpOpensANewProjectAndSavesAfterTheLoop) {
     StartUp start_up({});
     start_up.PrepareStore();
     MainWindow* window = start_up.ShowMainWindow();
@@ -146,7 +76,7 @@ TEST_F(StoreTest, StartUpOpensANewProjectAndSavesAfterTheLoop) {
               std::string::npos);
 }
 
-TEST_F(StoreTest, StartUpReopensTheSelectedProject) {
+TEST_F(StartUpTest, StartUpReopensTheSelectedProject) {
     std::string folder = DataFolder() + "/file_3";
     platform::EnsureFolder(DataFolder(), true);
     platform::EnsureFolder(folder);
@@ -170,7 +100,7 @@ TEST_F(StoreTest, StartUpReopensTheSelectedProject) {
     EXPECT_EQ(window->CurrentProject()->uuid, "u-novel");
 }
 
-TEST_F(StoreTest, ADataFolderThatCannotBeMadeIsLoggedAndTheWindowStillOpens) {
+TEST_F(StartUpTest, ADataFolderThatCannotBeMadeIsLoggedAndTheWindowStillOpens) {
     platform::EnsureFolder(HomeFolder() + "/.local/share", true);
     WriteFile(DataFolder(), "a file where the data folder should be");
 
@@ -188,7 +118,7 @@ TEST_F(StoreTest, ADataFolderThatCannotBeMadeIsLoggedAndTheWindowStillOpens) {
     platform::DeleteFileForced(DataFolder());
 }
 
-TEST_F(StoreTest, TypedTextIsThereAgainAfterClosingAndStartingAgain) {
+TEST_F(StartUpTest, TypedTextIsThereAgainAfterClosingAndStartingAgain) {
     {
         StartUp start_up({});
         start_up.PrepareStore();
@@ -213,7 +143,7 @@ TEST_F(StoreTest, TypedTextIsThereAgainAfterClosingAndStartingAgain) {
     EXPECT_EQ(window->GetTitle(), "Penwick - New Project 1 : ");
 }
 
-TEST_F(StoreTest, DataLeftOnlyInTheSwapFolderIsBroughtBackAtStart) {
+TEST_F(StartUpTest, DataLeftOnlyInTheSwapFolderIsBroughtBackAtStart) {
     std::string swap = HomeFolder() + "/.local/share/.com.penwick.temp.swap";
     platform::EnsureFolder(swap, true);
     WriteFile(swap + "/conf", "<conf><lines>27</lines></conf>");

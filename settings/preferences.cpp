@@ -1,4 +1,4 @@
-#include "app/preferences.h"
+#include "settings/preferences.h"
 
 #include <wx/xml/xml.h>
 
@@ -7,7 +7,7 @@
 #include <climits>
 #include <cstdlib>
 
-#include "app/xml_document_file.h"
+#include "settings/xml_document_file.h"
 
 namespace {
 

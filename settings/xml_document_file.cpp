@@ -1,4 +1,4 @@
-#include "app/xml_document_file.h"
+#include "settings/xml_document_file.h"
 
 #include <wx/log.h>
 #include <wx/mstream.h>

@@ -1,6 +1,6 @@
 // The forgiving XML reader: entities, markup declarations, start tags, the
 // XML declaration convention, sibling walks and damaged input.
-#include "app/xml_element.h"
+#include "settings/xml_element.h"
 
 #include <gtest/gtest.h>
 

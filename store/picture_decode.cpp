@@ -1,4 +1,4 @@
-#include "app/picture_decode.h"
+#include "store/picture_decode.h"
 
 #include <wx/log.h>
 

@@ -1,40 +1,16 @@
-#include "app/working_folder_choice.h"
+#include "projects/working_folder_choice.h"
 
 #include <gtest/gtest.h>
 
-#include "app/preferences.h"
-#include "app/window_geometry.h"
 #include "platform/file_system.h"
 #include "platform/folder_lock.h"
 #include "projects/project_store.h"
+#include "settings/preferences.h"
 #include "tests/support/temp_home.h"
 
 using penwick::test::MakeScratchFolder;
 using penwick::test::WriteFile;
 using Kind = WorkingFolderChoice::Kind;
-
-TEST(ClampToScreen, BringsTheWindowBackOntoTheScreen) {
-    struct Case {
-        WindowGeometry saved;
-        WindowGeometry expected;
-    };
-    const Case cases[] = {
-        {{3000, 100, 500, 600}, {320, 100, 500, 600}},        // beyond the right edge
-        {{300, 100, 1200, 600}, {300, 100, 980, 600}},        // too wide
-        {{50, 2000, 500, 600}, {50, 256, 500, 600}},          // below the bottom
-        {{50, 900, 500, 600}, {50, 900, 500, 124}},           // too tall
-        {{2147483647, 100, 500, 600}, {320, 100, 500, 600}},  // a stored -20 reads as this
-        {{-20, -30, 500, 600}, {-20, -30, 500, 600}},         // negatives stay
-        {{50, 100, 500, 600}, {50, 100, 500, 600}},
-    };
-    for (const Case& c : cases) {
-        WindowGeometry g = ClampToScreen(c.saved, 1280, 1024);
-        EXPECT_EQ(g.x, c.expected.x);
-        EXPECT_EQ(g.y, c.expected.y);
-        EXPECT_EQ(g.width, c.expected.width);
-        EXPECT_EQ(g.height, c.expected.height);
-    }
-}
 
 namespace {
 
