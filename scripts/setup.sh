@@ -17,7 +17,7 @@ run_packages=(
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils imagemagick unrtf desktop-file-utils appstream zip unzip
-  xdotool gcc libx11-dev
+  xdotool gcc libx11-dev clang-format
 )
 
 wanted=("${run_packages[@]}")

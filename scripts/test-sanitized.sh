@@ -7,7 +7,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh" test
 cmake -S "$root" -B "$root/build-sanitize" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DPENWICK_BUILD_TESTS=ON -DPENWICK_BUILD_BENCHMARKS=OFF -DPENWICK_SANITIZE=ON >/dev/null
+  -DPENWICK_BUILD_TESTS=ON -DPENWICK_BUILD_BENCHMARKS=OFF -DPENWICK_SANITIZE=ON "$@" >/dev/null
 cmake --build "$root/build-sanitize" -j"$(nproc)"
 
 # The toolkit's libraries keep caches and singletons until the process ends;

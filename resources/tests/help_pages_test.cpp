@@ -54,9 +54,9 @@ INSTANTIATE_TEST_SUITE_P(EveryPathTheProgramOpens, WebPath,
                          testing::Values("/docs", "/docs/freewrite.html", "/faq/", "/fonts/",
                                          "/tutorials/", "/update.php?version=1.5.4",
                                          "/suggestions.php"),
-                         [](const testing::TestParamInfo<const char*>& info) {
+                         [](const testing::TestParamInfo<const char*>& case_info) {
                              std::string name;
-                             for (const char* c = info.param; *c && *c != '?'; ++c) {
+                             for (const char* c = case_info.param; *c && *c != '?'; ++c) {
                                  name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
                              }
                              return name;

@@ -67,8 +67,8 @@ TEST_P(MoodTiling, OppositeEdgesMeetLikeNeighbours) {
 INSTANTIATE_TEST_SUITE_P(BuiltInMoods, MoodTiling,
                          testing::Values("card.jpg", "bluesky.jpg", "roses.jpg", "lime.jpg",
                                          "space.jpg"),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                             std::string name = info.param;
+                         [](const testing::TestParamInfo<const char*>& case_info) {
+                             std::string name = case_info.param;
                              return name.substr(0, name.find('.'));
                          });
 
@@ -215,8 +215,8 @@ INSTANTIATE_TEST_SUITE_P(AllColours, StickyNote,
                                          NoteColour{"sticky_pink3b.png", 247, 146, 144},
                                          NoteColour{"sticky_red3b.png", 247, 41, 41},
                                          NoteColour{"sticky_purple3b.png", 195, 117, 225}),
-                         [](const testing::TestParamInfo<NoteColour>& info) {
-                             std::string name = info.param.picture;
+                         [](const testing::TestParamInfo<NoteColour>& case_info) {
+                             std::string name = case_info.param.picture;
                              return name.substr(0, name.find('.'));
                          });
 
