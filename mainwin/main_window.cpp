@@ -283,21 +283,13 @@ void MainWindow::OnClose(wxCloseEvent& event) {
 }
 
 void MainWindow::OnMove(wxMoveEvent& event) {
-    wxPoint position = GetPosition();
-    wxSize size = GetSize();
-    g_store->SetIntPref("win_x", position.x);
-    g_store->SetIntPref("win_y", position.y);
-    if (size.GetWidth() > 100) {
-        g_store->SetIntPref("win_width", size.GetWidth());
-    }
-    if (size.GetHeight() > 100) {
-        g_store->SetIntPref("win_height", size.GetHeight());
-    }
+    RememberGeometry();
     event.Skip();
 }
 
 void MainWindow::OnSize(wxSizeEvent& event) {
     Relayout();
+    RememberGeometry();
     event.Skip();
 }
 
@@ -305,5 +297,22 @@ void MainWindow::OnTextChanged(wxCommandEvent& event) {
     event.Skip();
     if (m_projects_view && event.GetEventObject() == m_projects_view->ActivePad()->control()) {
         m_session->PadChanged();
+    }
+}
+
+void MainWindow::RememberGeometry() {
+    // The frame's place and its size, menu bar included: the size the frame
+    // is made with at the next start. A client area of 100 pixels or less
+    // is no size to come back at.
+    const wxPoint position = GetPosition();
+    const wxSize size = GetSize();
+    const wxSize client = GetClientSize();
+    g_store->SetIntPref("win_x", position.x);
+    g_store->SetIntPref("win_y", position.y);
+    if (client.GetWidth() > 100) {
+        g_store->SetIntPref("win_width", size.GetWidth());
+    }
+    if (client.GetHeight() > 100) {
+        g_store->SetIntPref("win_height", size.GetHeight());
     }
 }

@@ -111,6 +111,8 @@ class MainWindow : public wxFrame,
     void OnMove(wxMoveEvent& event);
     void OnSize(wxSizeEvent& event);
     void OnTextChanged(wxCommandEvent& event);
+    // Keeps the frame's place and size for the next start.
+    void RememberGeometry();
 
     std::unique_ptr<UndoStack> m_undo;
     ProjectsView* m_projects_view = nullptr;

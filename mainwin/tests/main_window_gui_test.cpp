@@ -73,10 +73,10 @@ TEST_F(MainWindowTest, MovingAndSizingStoreTheGeometryOnlyAbove100Pixels) {
     Yield();
     EXPECT_EQ(g_store->GetIntPref("win_x"), window->GetPosition().x);
     EXPECT_EQ(g_store->GetIntPref("win_y"), window->GetPosition().y);
-    // Laying out the projects view stores the frame's size too (the size a
-    // frame is made with), but only while the view is above 100 pixels.
+    // The frame's size, menu bar included: the size a frame is made with.
     EXPECT_EQ(g_store->GetIntPref("win_width"), window->GetSize().GetWidth());
     EXPECT_EQ(g_store->GetIntPref("win_height"), window->GetSize().GetHeight());
+    // Laying out the projects view at other sizes leaves it as it is.
     ProjectsView* view = window->GetProjectsView();
     view->SetSize(0, 0, 300, 250);
     view->Layout();
