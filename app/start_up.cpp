@@ -4,6 +4,7 @@
 #include <wx/gdicmn.h>
 
 #include "app/window_geometry.h"
+#include "mainwin/file_commands.h"
 #include "mainwin/main_window.h"
 #include "platform/diagnostic_log.h"
 #include "platform/file_system.h"
@@ -87,7 +88,7 @@ MainWindow* StartUp::ShowMainWindow() {
     LogMessage("Checking count from cmd line.");
     if (!m_command_line_files.empty()) {
         LogMessage("We have command line files to open.");
-        window->ToldToOpenNoteBook(m_command_line_files.front());
+        ToldToOpenNoteBook(*window, m_command_line_files.front());
     }
     return window;
 }

@@ -8,6 +8,7 @@
 #include "desk/main_back.h"
 #include "desk/notes_file.h"
 #include "mainwin/main_window.h"
+#include "mainwin/project_session.h"
 #include "mainwin/projects_view.h"
 #include "platform/file_system.h"
 #include "store/app_store.h"
@@ -77,10 +78,11 @@ bool MayReplaceExportTarget(MainWindow& window, const std::string& chosen, Expor
     if (target == chosen || !platform::FileExists(target)) {
         return true;
     }
+    const int replace = 0;
     int answer = window.AskWriter(
         "A file named \"" + FileNameOnly(target) + "\" already exists.\nDo you want to replace it?",
         {"Replace", "Cancel"}, 5);
-    return answer == 0;
+    return answer == replace;
 }
 
 bool WriteExport(MainWindow& window, const std::string& chosen, ExportFormat format,
@@ -115,6 +117,6 @@ bool ExportText(MainWindow& window, bool with_notes) {
 
 bool ExportRtf(MainWindow& window, bool with_notes) {
     // The working folder is brought up to date with what is exported.
-    window.SaveProject();
+    window.Session().Save();
     return RunExport(window, ExportFormat::kRtf, with_notes);
 }

@@ -1,24 +1,22 @@
-// The main window's file commands: project files (".itx", or a plain
-// ".txt" standing in for one), notebooks (".pwkb", the whole data folder)
-// and switching between the open working folders.
-#include <wx/filedlg.h>
-#include <wx/msgdlg.h>
+#include "mainwin/file_commands.h"
 
 #include <memory>
 #include <utility>
 
-#include "desk/main_back.h"
 #include "mainwin/archive_progress_dialog.h"
+#include "mainwin/error_box.h"
 #include "mainwin/main_window.h"
+#include "mainwin/project_session.h"
 #include "mainwin/projects_view.h"
+#include "mainwin/save_commands.h"
 #include "platform/diagnostic_log.h"
 #include "platform/file_system.h"
+#include "projects/notebook_restore.h"
 #include "projects/project_info.h"
 #include "projects/zip_archive.h"
 #include "store/app_store.h"
 #include "text/base_text_view.h"
 #include "text/page_view.h"
-#include "text/paper_info.h"
 #include "text/text_panel.h"
 #include "text/undo_stack.h"
 
@@ -32,72 +30,140 @@ bool EndsWith(const std::string& text, const std::string& tail) {
            text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-}  // namespace
-
-std::string MainWindow::ChooseFile(const std::string& message, const std::string& wildcard,
-                                   bool save, bool in_projects_folder) {
-    long style = save ? (wxFD_SAVE | wxFD_OVERWRITE_PROMPT) : (wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    wxString folder =
-        in_projects_folder ? wxString::FromUTF8(g_store->Paths().projects_folder) : wxString();
-    wxFileDialog dialog(this, wxString::FromUTF8(message), folder, wxEmptyString,
-                        wxString::FromUTF8(wildcard), style, wxDefaultPosition, wxDefaultSize,
-                        "filedlg");
-    if (dialog.ShowModal() != wxID_OK) {
-        return {};
-    }
-    return dialog.GetPath().utf8_string();
-}
-
-void MainWindow::ReportFailure(const std::string& message) {
-    wxMessageBox(wxString::FromUTF8(message), "Error", wxOK | wxICON_ERROR, this);
-}
-
-int MainWindow::AskYesNo(const std::string& title, const std::string& text) {
-    wxMessageDialog box(this, wxString::FromUTF8(text), wxString::FromUTF8(title),
-                        wxYES_NO | wxNO_DEFAULT | wxICON_EXCLAMATION);
-    return box.ShowModal();
-}
-
-bool MainWindow::SwitchToFolder(const std::string& folder) {
-    // The typing of the project shown reaches its folder before another
-    // folder takes its place.
-    if (!SaveWorkingFolder("the other project was not opened")) {
+// Writes the project shown to its project file: packed for ".itx", the pad
+// alone otherwise.
+bool SaveProjectRenamed(MainWindow& window) {
+    // A project file packed from a folder that missed the latest changes
+    // would pass for a good copy.
+    if (!SaveWorkingFolder(window, "the project file was not written")) {
         return false;
     }
-    return ShowWorkingFolder(folder);
-}
-
-void MainWindow::OpenWorkingFolder(const std::string& folder) {
-    // The data folder has been replaced: the folder shown before is gone,
-    // and saving it now would write into the new data.
-    ShowWorkingFolder(folder);
-}
-
-bool MainWindow::ShowWorkingFolder(const std::string& folder) {
-    std::string old_folder = m_project_folder;
-    bool switched = false;
-    if (!folder.empty() && platform::FolderExists(folder)) {
-        m_project_folder = folder;
-        std::string old_file_name = m_current_file_name;
-        m_current_file_name.clear();
-        if (LoadProject()) {
-            m_undo->clear();
-            m_current_file_name = m_project ? m_project->project_file : std::string();
-            m_project_file = m_current_file_name;
-            TakeProjectLock();
-            platform::EnsureFolder(m_project_folder + "/space0");
-            m_prompt_on_close = false;
-            switched = true;
-        } else {
-            m_current_file_name = old_file_name;
-            m_project_folder = old_folder;
+    ProjectSession& session = window.Session();
+    const std::string& file = session.FileName();
+    if (EndsWith(file, ".itx")) {
+        if (!ZipFolder(session.Folder(), file)) {
+            ShowError(&window, "Penwick could not write the project file " + file + ".");
+            return false;
         }
+        if (session.Project()) {
+            session.Project()->project_file = file;
+        }
+    } else if (!window.GetProjectsView()->ActivePad()->save_file(file)) {
+        ShowError(&window, "Penwick could not write " + file + ".");
+        return false;
     }
-    SetTitleFromProject();
+    session.SetPromptOnClose(false);
+    return true;
+}
+
+bool PackNotebook(MainWindow& window) {
+    // The notebook is packed from the disk: everything held in memory goes
+    // there first, or no notebook is written.
+    if (!SaveWorkingFolder(window, "the note book was not written")) {
+        return false;
+    }
+    if (!g_store->SavePreferences()) {
+        ShowError(&window, "Penwick could not save its preferences into " +
+                               g_store->Paths().InData("conf") +
+                               ", so the note book was not written.");
+        return false;
+    }
+    if (!g_store->Projects().SaveProjectLists()) {
+        ShowError(&window, "Penwick could not save the list of projects into " +
+                               g_store->Projects().OpenFilesPath() +
+                               ", so the note book was not written.");
+        return false;
+    }
+    ArchiveProgressDialog progress(&window, "Saving note book...");
+    if (!ZipFolder(g_store->Paths().data_folder, window.NotebookFile(), progress.Callback())) {
+        ShowError(&window,
+                  "Penwick could not write the note book file " + window.NotebookFile() + ".");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void NewProject(MainWindow& window) {
+    if (AskToSave(window, false) == SaveAnswer::kCancelled) {
+        return;
+    }
+    window.GetUndoStack()->clear();
+    ProjectSession& session = window.Session();
+    // The new project's folder is locked in place of the old one.
+    LockWorkingFolder(window, g_store->NewFileFolder());
+    if (!session.Folder().empty()) {
+        platform::EnsureFolder(session.Folder() + "/space0");
+    }
+    session.ClearPadAndDesks();
+    session.SetProjectFile("");
+    session.SetFileName("");
+    session.SetPromptOnClose(false);
+    session.ApplyDefaultPaper();
+    session.StartNewRecord();
+    if (session.Project() && g_store->GetPref("context") == "user") {
+        session.Project()->contexts.push_back(g_store->GetPref("user_context"));
+        session.Project()->SaveProjectInfo(session.Folder());
+    }
+    session.MarkProjectFileCurrent();
+    window.Relayout();
+    window.SetTitleFromProject();
+    g_store->NotifyPrefsUsers();
+}
+
+void LockWorkingFolder(MainWindow& window, const std::string& folder) {
+    if (!window.Session().MoveTo(folder)) {
+        ShowError(&window,
+                  "Failed to acquire file lock. There might be a conflict with another version "
+                  "running. Edits in this window could get lost. Close all windows and try again.",
+                  "Error Locking File.", 0);
+    }
+}
+
+bool LoadProject(MainWindow& window) {
+    ProjectSession& session = window.Session();
+    const LoadResult loaded = session.Load();
+    if (loaded == LoadResult::kNoPad) {
+        return false;
+    }
+    if (loaded == LoadResult::kPadUnreadable) {
+        ShowError(&window, "Penwick could not read " + session.PadFile() +
+                               ". The file is left as it is; nothing typed here is saved over it.");
+    }
+    window.Relayout();
+    return true;
+}
+
+bool SwitchToFolder(MainWindow& window, const std::string& folder) {
+    // The typing of the project shown reaches its folder before another
+    // folder takes its place.
+    if (!SaveWorkingFolder(window, "the other project was not opened")) {
+        return false;
+    }
+    return ShowWorkingFolder(window, folder);
+}
+
+bool ShowWorkingFolder(MainWindow& window, const std::string& folder) {
+    ProjectSession& session = window.Session();
+    // A folder without a pad is no project: the window stays as it is.
+    const bool switched = !folder.empty() && platform::FolderExists(folder) && HoldsPadFile(folder);
+    if (switched) {
+        LockWorkingFolder(window, folder);
+        session.SetFileName("");
+        LoadProject(window);
+        window.GetUndoStack()->clear();
+        const std::string file = session.Project() ? session.Project()->project_file : "";
+        session.SetFileName(file);
+        session.SetProjectFile(file);
+        platform::EnsureFolder(folder + "/space0");
+        session.SetPromptOnClose(false);
+    }
+    window.SetTitleFromProject();
     return switched;
 }
 
-bool MainWindow::OpenProjectFile(const std::string& path) {
+bool OpenProjectFile(MainWindow& window, const std::string& path) {
     if (path.empty()) {
         return false;
     }
@@ -105,159 +171,135 @@ bool MainWindow::OpenProjectFile(const std::string& path) {
     if (!itx && !EndsWith(path, ".txt")) {
         // Anything else would leave the window on an empty new folder while
         // the pad still shows the previous text.
-        AskWriter(
+        window.AskWriter(
             "Penwick opens project files (.itx) and text files (.txt) only. Could not open " + path,
             {"Okay"}, 4);
         return false;
     }
-    if (!SaveWorkingFolder("the file was not opened")) {
+    if (!SaveWorkingFolder(window, "the file was not opened")) {
         return false;
     }
     std::string new_folder = g_store->NewFileFolder();
     if (new_folder.empty()) {
-        ReportFailure("Penwick could not make a working folder for " + path + ".");
+        ShowError(&window, "Penwick could not make a working folder for " + path + ".");
         return false;
     }
-    bool opened = false;
+    ProjectSession& session = window.Session();
     if (itx) {
-        ArchiveProgressDialog progress(this, "Opening project file...");
+        ArchiveProgressDialog progress(&window, "Opening project file...");
         UnpackedProject unpacked = UnpackProjectFile(path, new_folder, progress.Callback());
-        if (unpacked.unzip.Clean() && HoldsPadFile(new_folder)) {
-            m_undo->clear();
-            m_project_lock = std::move(unpacked.lock);
-            m_project_folder = new_folder;
-            m_project_file = path;
-            LoadProject();
-            opened = true;
-        } else {
-            AskWriter("Sorry, could not open " + path, {"Okay"}, 4);
+        if (!unpacked.unzip.Clean() || !HoldsPadFile(new_folder)) {
+            window.AskWriter("Sorry, could not open " + path, {"Okay"}, 4);
             platform::DeleteFolderTree(new_folder);
+            window.SetTitleFromProject();
+            window.Relayout();
+            return false;
         }
+        window.GetUndoStack()->clear();
+        session.AdoptFolder(new_folder, std::move(unpacked.lock));
+        session.SetProjectFile(path);
+        LoadProject(window);
     } else {
         // The text is read before anything in the window changes: a file
         // that cannot be read leaves the window as it was. Only the plain
         // pad, the one a text file goes into, may take it early.
         FolderLock incoming;
-        page_view* plain = m_projects_view->PlainPad();
+        page_view* plain = window.GetProjectsView()->PlainPad();
         if (!incoming.Acquire(new_folder) || !plain->load_file(path)) {
-            AskWriter("Sorry, could not open " + path, {"Okay"}, 4);
+            window.AskWriter("Sorry, could not open " + path, {"Okay"}, 4);
             platform::DeleteFolderTree(new_folder);
-            SetTitleFromProject();
+            window.SetTitleFromProject();
             return false;
         }
         wxString text = plain->control()->GetValue();
-        m_undo->clear();
-        m_project_lock = std::move(incoming);
-        m_project_folder = new_folder;
-        ClearPadAndDesks();
+        window.GetUndoStack()->clear();
+        session.AdoptFolder(new_folder, std::move(incoming));
+        session.ClearPadAndDesks();
         plain->set_text(text);
-        m_project_file = path;
+        session.SetProjectFile(path);
         // The text becomes a project of its own, not a second folder of the
         // project shown before.
-        StartNewProjectRecord();
-        opened = true;
+        session.StartNewRecord();
     }
-    if (opened) {
-        m_current_file_name = path;
-        if (m_project) {
-            m_project->project_file = path;
-        }
-        platform::EnsureFolder(m_project_folder + "/space0");
-        m_prompt_on_close = false;
-        MarkProjectFileCurrent();
-        // The file is open either way; the writer learns it is not on disk.
-        SaveWorkingFolder("it is kept only in this window until a save succeeds");
+    session.SetFileName(path);
+    if (session.Project()) {
+        session.Project()->project_file = path;
     }
-    SetTitleFromProject();
-    Relayout();
-    return opened;
+    platform::EnsureFolder(new_folder + "/space0");
+    session.SetPromptOnClose(false);
+    session.MarkProjectFileCurrent();
+    // The file is open either way; the writer learns it is not on disk.
+    SaveWorkingFolder(window, "it is kept only in this window until a save succeeds");
+    window.SetTitleFromProject();
+    window.Relayout();
+    return true;
 }
 
-void MainWindow::ImportProjectFile() {
+void ImportProjectFile(MainWindow& window) {
     // The question concerns the project file only: the working folder keeps
     // the latest typing whatever the answer.
-    if (AskToSave(true) == 2) {
+    if (AskToSave(window, true) == SaveAnswer::kCancelled) {
         return;
     }
-    std::string path = ChooseFile("Choose a file to open", kProjectFileWildcard, false, true);
+    std::string path =
+        window.ChooseFile("Choose a file to open", kProjectFileWildcard, false, true);
     if (!path.empty()) {
-        ImportProjectFileFrom(path);
+        ImportProjectFileFrom(window, path);
     }
 }
 
-bool MainWindow::ImportProjectFileFrom(const std::string& path) {
-    std::string old_folder = m_project_folder;
-    if (!OpenProjectFile(path)) {
+bool ImportProjectFileFrom(MainWindow& window, const std::string& path) {
+    const std::string old_folder = window.Session().Folder();
+    if (!OpenProjectFile(window, path)) {
         return false;
     }
     if (EndsWith(path, ".itx") && g_store->GetBoolPref("always_warn_on_close") &&
-        old_folder != m_project_folder) {
+        old_folder != window.Session().Folder()) {
         platform::DeleteFolderTree(old_folder);
         g_store->Projects().UnregisterOpenFolder(old_folder);
     }
     return true;
 }
 
-bool MainWindow::SaveProjectRenamed() {
-    // A project file packed from a folder that missed the latest changes
-    // would pass for a good copy.
-    if (!SaveWorkingFolder("the project file was not written")) {
+bool SaveExportedProjectFile(MainWindow& window, bool always_ask) {
+    if (!SaveWorkingFolder(window, "the project file was not written")) {
         return false;
     }
-    if (EndsWith(m_current_file_name, ".itx")) {
-        if (!ZipFolder(m_project_folder, m_current_file_name)) {
-            ReportFailure("Penwick could not write the project file " + m_current_file_name + ".");
-            return false;
-        }
-        if (m_project) {
-            m_project->project_file = m_current_file_name;
-        }
-    } else if (!m_projects_view->ActivePad()->save_file(m_current_file_name)) {
-        ReportFailure("Penwick could not write " + m_current_file_name + ".");
-        return false;
+    if (!always_ask && !window.Session().FileName().empty()) {
+        return SaveProjectRenamed(window);
     }
-    m_prompt_on_close = false;
-    return true;
+    std::string path = window.ChooseFile("Save File As...", kProjectFileWildcard, true, true);
+    return !path.empty() && SaveExportedProjectFileTo(window, path);
 }
 
-bool MainWindow::SaveExportedProjectFile(bool always_ask) {
-    if (!SaveWorkingFolder("the project file was not written")) {
-        return false;
-    }
-    if (!always_ask && !m_current_file_name.empty()) {
-        return SaveProjectRenamed();
-    }
-    std::string path = ChooseFile("Save File As...", kProjectFileWildcard, true, true);
-    return !path.empty() && SaveExportedProjectFileTo(path);
-}
-
-bool MainWindow::SaveExportedProjectFileTo(const std::string& chosen) {
+bool SaveExportedProjectFileTo(MainWindow& window, const std::string& chosen) {
     std::string path = chosen;
     if (!EndsWith(path, ".itx") && !EndsWith(path, ".txt")) {
         path += ".itx";
     }
-    std::string previous = m_current_file_name;
-    m_current_file_name = path;
-    if (!SaveProjectRenamed()) {
-        m_current_file_name = previous;
+    ProjectSession& session = window.Session();
+    const std::string previous = session.FileName();
+    session.SetFileName(path);
+    if (!SaveProjectRenamed(window)) {
+        session.SetFileName(previous);
         return false;
     }
-    if (m_project) {
-        m_project->project_file = path;
-        m_project->SaveProjectInfo(m_project_folder);
+    if (session.Project()) {
+        session.Project()->project_file = path;
+        session.Project()->SaveProjectInfo(session.Folder());
     }
-    m_project_file = platform::FileNameOf(path);
-    SetTitleFromProject();
+    session.SetProjectFile(platform::FileNameOf(path));
+    window.SetTitleFromProject();
     return true;
 }
 
-bool MainWindow::SaveOpenFolderToNewFile(const std::string& folder) {
-    if (folder == m_project_folder) {
-        return SaveProjectToNewFile();
+bool SaveOpenFolderToNewFile(MainWindow& window, const std::string& folder) {
+    if (folder == window.Session().Folder()) {
+        return SaveExportedProjectFile(window, true);
     }
     // A folder the window left: it was saved then, and is written as it is
     // on disk.
-    std::string path = ChooseFile("Save File As...", kProjectFileWildcard, true, true);
+    std::string path = window.ChooseFile("Save File As...", kProjectFileWildcard, true, true);
     if (path.empty()) {
         return false;
     }
@@ -270,107 +312,71 @@ bool MainWindow::SaveOpenFolderToNewFile(const std::string& folder) {
     } else if (platform::FileExists(folder + "/pad.txt")) {
         written = platform::CopyFileChunked(folder + "/pad.txt", path);
     } else {
-        ReportFailure("This project holds formatted text: save it as a project file (.itx).");
+        ShowError(&window, "This project holds formatted text: save it as a project file (.itx).");
         return false;
     }
     if (!written) {
-        ReportFailure("Penwick could not write the project file " + path + ".");
+        ShowError(&window, "Penwick could not write the project file " + path + ".");
     }
     return written;
 }
 
-bool MainWindow::PackNotebook() {
-    // The notebook is packed from the disk: everything held in memory goes
-    // there first, or no notebook is written.
-    if (!SaveWorkingFolder("the note book was not written")) {
-        return false;
-    }
-    if (!g_store->SavePreferences()) {
-        ReportFailure("Penwick could not save its preferences into " +
-                      g_store->Paths().InData("conf") + ", so the note book was not written.");
-        return false;
-    }
-    if (!g_store->Projects().SaveProjectLists()) {
-        ReportFailure("Penwick could not save the list of projects into " +
-                      g_store->Projects().OpenFilesPath() + ", so the note book was not written.");
-        return false;
-    }
-    ArchiveProgressDialog progress(this, "Saving note book...");
-    if (!ZipFolder(g_store->Paths().data_folder, m_notebook_file, progress.Callback())) {
-        ReportFailure("Penwick could not write the note book file " + m_notebook_file + ".");
-        return false;
-    }
-    return true;
-}
-
-bool MainWindow::SaveNotebook(bool save_as) {
-    if (!save_as && !m_notebook_file.empty()) {
-        return PackNotebook();
+bool SaveNotebook(MainWindow& window, bool save_as) {
+    if (!save_as && !window.NotebookFile().empty()) {
+        return PackNotebook(window);
     }
     std::string path =
-        ChooseFile("Save Backup As...", "Penwick Backup files (*.pwkb)|*.pwkb", true, true);
-    return !path.empty() && SaveNotebookTo(path);
+        window.ChooseFile("Save Backup As...", "Penwick Backup files (*.pwkb)|*.pwkb", true, true);
+    return !path.empty() && SaveNotebookTo(window, path);
 }
 
-bool MainWindow::SaveNotebookTo(const std::string& chosen) {
-    m_notebook_file = EndsWith(chosen, ".pwkb") ? chosen : chosen + ".pwkb";
-    return PackNotebook();
+bool SaveNotebookTo(MainWindow& window, const std::string& chosen) {
+    window.SetNotebookFile(EndsWith(chosen, ".pwkb") ? chosen : chosen + ".pwkb");
+    return PackNotebook(window);
 }
 
-void MainWindow::OpenNotebook(bool ask, const std::string& path) {
+void OpenNotebook(MainWindow& window, bool ask, const std::string& path) {
     if (ask &&
-        AskYesNo("Warning",
-                 "Importing a note book will replace all the projects held by Penwick. "
-                 "Make sure you have them backed up.\r\nDo You want to Continue?") != wxID_YES) {
+        window.AskYesNo("Warning",
+                        "Importing a note book will replace all the projects held by Penwick. "
+                        "Make sure you have them backed up.\r\nDo You want to Continue?") !=
+            YesNoAnswer::kYes) {
         return;
     }
     std::string notebook = path;
     if (notebook.empty()) {
-        notebook = ChooseFile("Choose a Penwick note book file", "Backup files (*.pwkb)|*.pwkb",
-                              false, false);
+        notebook = window.ChooseFile("Choose a Penwick note book file",
+                                     "Backup files (*.pwkb)|*.pwkb", false, false);
     }
-    if (notebook.empty() || !SaveWorkingFolder("the note book was not opened")) {
+    if (notebook.empty() || !SaveWorkingFolder(window, "the note book was not opened")) {
         return;
     }
-    ArchiveProgressDialog progress(this, "Opening note book...");
-    m_restore_progress = &progress;
+    ArchiveProgressDialog progress(&window, "Opening note book...");
+    window.SetRestoreProgress(&progress);
     NotebookRestore restore(NotebookFolders::From(g_store->Paths()), g_store->Projects(), *g_store,
-                            *this);
+                            window);
     restore.Restore(notebook);
-    m_restore_progress = nullptr;
+    window.SetRestoreProgress(nullptr);
 }
 
-void MainWindow::ShowRestoreError(const std::string& message) {
-    wxMessageBox(wxString::FromUTF8(message), "Error", wxOK | wxICON_EXCLAMATION, this);
-}
-
-void MainWindow::ShowRestoreProgress(std::size_t done, std::size_t total) {
-    if (m_restore_progress) {
-        m_restore_progress->Update(done, total);
-    }
-}
-
-void MainWindow::ClearUndo() {
-    m_undo->clear();
-}
-
-void MainWindow::ToldToOpenNoteBook(const std::string& path) {
+void ToldToOpenNoteBook(MainWindow& window, const std::string& path) {
     LogMessage("ToldToOpenNoteBook.");
     LogMessage(path);
     std::string last = g_store->GetPref("notebookfile");
     if (!last.empty()) {
         LogMessage("Last note book file was " + last);
         if (last != path) {
-            OpenNotebook(true, path);
+            OpenNotebook(window, true, path);
             return;
         }
         LogMessage("Notebook file is the same as saved to.");
-        if (AskYesNo("Discard edits and replace the current note book?",
-                     "This is the same file you last saved your current note book to.\n\n"
-                     "Do you want to discard all your unsaved edits and use the file you clicked "
-                     "on instead?") == wxID_YES) {
+        if (window.AskYesNo(
+                "Discard edits and replace the current note book?",
+                "This is the same file you last saved your current note book to.\n\n"
+                "Do you want to discard all your unsaved edits and use the file you clicked "
+                "on instead?") == YesNoAnswer::kYes) {
             LogMessage("User said Yes to discard edits.");
-            OpenNotebook(false, path);
+            OpenNotebook(window, false, path);
         } else {
             LogMessage("User did not say yes to discard edits so ignore new file.");
         }
@@ -378,12 +384,13 @@ void MainWindow::ToldToOpenNoteBook(const std::string& path) {
     }
     LogMessage("No last known notebook file.");
     // Only a plain No skips saving; a box closed otherwise saves first.
-    if (AskYesNo("Save the current note book?",
-                 "Do you want to save the current note book?\n\n"
-                 "If you do not save the note book all data in it will be lost.") == wxID_NO) {
+    if (window.AskYesNo("Save the current note book?",
+                        "Do you want to save the current note book?\n\n"
+                        "If you do not save the note book all data in it will be lost.") ==
+        YesNoAnswer::kNo) {
         LogMessage("User doesn't want to open a new note book.");
-        OpenNotebook(false, path);
-    } else if (SaveNotebook(true)) {
-        OpenNotebook(false, path);
+        OpenNotebook(window, false, path);
+    } else if (SaveNotebook(window, true)) {
+        OpenNotebook(window, false, path);
     }
 }

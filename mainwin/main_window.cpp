@@ -1,29 +1,29 @@
 #include "mainwin/main_window.h"
 
+#include <wx/filedlg.h>
 #include <wx/iconbndl.h>
 #include <wx/msgdlg.h>
 
 #include <future>
 #include <vector>
 
-#include "desk/main_back.h"
-#include "desk/poloroid.h"
-#include "mainwin/export_commands.h"
+#include "mainwin/archive_progress_dialog.h"
+#include "mainwin/command_table.h"
+#include "mainwin/desk_commands.h"
+#include "mainwin/error_box.h"
+#include "mainwin/file_commands.h"
 #include "mainwin/main_menus.h"
 #include "mainwin/menu_bar_builder.h"
-#include "mainwin/paper_picker.h"
+#include "mainwin/project_session.h"
 #include "mainwin/projects_view.h"
+#include "mainwin/save_commands.h"
 #include "platform/diagnostic_log.h"
 #include "platform/file_system.h"
-#include "projects/project_info.h"
 #include "store/app_store.h"
 #include "store/picture_decode.h"
-#include "text/page_view.h"
-#include "text/paper_info.h"
-#include "text/rtf_page_view.h"
+#include "text/base_text_view.h"
 #include "text/text_panel.h"
 #include "text/undo_stack.h"
-#include "widgets/about_dialog.h"
 #include "widgets/cover_dialog.h"
 #include "widgets/timer.h"
 #include "widgets/warn_box.h"
@@ -33,6 +33,8 @@ namespace {
 const int kAutosaveTimerId = 0;
 const int kAutosaveMilliseconds = 300000;
 const int kQuickSaveTimerId = 1;
+// The quick save looks for what changed as often as the pause it waits for.
+const int kQuickSaveMilliseconds = static_cast<int>(ProjectSession::kTypingPause.count());
 
 // The program's icon at the sizes window managers draw (title bars, task
 // switchers), for them to choose from; larger sizes come from the installed
@@ -57,75 +59,15 @@ MainWindow::MainWindow(const std::string& title, int x, int y, int width, int he
     m_notebook_file = g_store->GetPref("notebookfile");
     Bind(wxEVT_CLOSE_WINDOW, &MainWindow::OnClose, this);
     Bind(wxEVT_MOVE, &MainWindow::OnMove, this);
+    Bind(wxEVT_SIZE, &MainWindow::OnSize, this);
     // Text events rise from the pad and the notes to the frame.
     Bind(wxEVT_TEXT, &MainWindow::OnTextChanged, this);
-    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
-        Relayout();
-        event.Skip();
-    });
-}
 
-MainWindow::MainWindow(const std::string& title, const std::string& working_folder, int x, int y,
-                       int width, int height)
-    : MainWindow(title, x, y, width, height, true) {
-    m_project_folder = working_folder;
-    m_project_file = g_store->Projects().ProjectFileOfOpenFolder(working_folder).value_or("");
-    m_prompt_on_close = true;
-    CommonInit();
-    if (!LoadProject()) {
-        MarkProjectFileCurrent();  // an empty project, as opened
-    }
-    SetTitleFromProject();
-}
-
-MainWindow::MainWindow(const std::string& title, int x, int y, int width, int height)
-    : MainWindow(title, x, y, width, height, true) {
-    m_project_folder = g_store->NewFileFolder();
-    m_prompt_on_close = false;
-    CommonInit();
-    if (m_project_folder.empty()) {
-        LogMessage("No working folder could be made for a new project.");
-    }
-    ApplyPaper(g_store->Paths().resource_folder + g_store->GetPref("paper"));
-    StartNewProjectRecord();
-    MarkProjectFileCurrent();
-    SetTitleFromProject();
-}
-
-MainWindow::~MainWindow() {
-    m_autosave.reset();
-    m_quick_save.reset();
-    m_background_writes.Wait();
-    // Undo records can own desk items with windows of their own: they go
-    // while the desk those windows lie on still stands.
-    if (m_undo) {
-        m_undo->clear();
-    }
-    // The views reach the undo stack and the paper until they are gone, so
-    // they go before either.
-    if (m_projects_view) {
-        m_projects_view->Destroy();
-        m_projects_view = nullptr;
-    }
-    m_project_lock.Release();
-    if (g_store && g_store->GetBoolPref("always_warn_on_close") && !m_project_folder.empty()) {
-        platform::DeleteFolderTree(m_project_folder);
-    }
-    m_menus.reset();
-}
-
-void MainWindow::CommonInit() {
-    TakeProjectLock();
-    m_paper = std::make_unique<PaperInfo>();
-    m_paper->read_paper(g_store->Paths().resource_folder + g_store->GetPref("paper"));
-    m_undo = std::make_unique<UndoStack>(this);
-    m_current_desk = 0;
     auto icons = std::async(std::launch::async, DecodeProgramIcons,
                             g_store->Paths().resource_folder + "icons/");
-    if (!m_project_folder.empty()) {
-        platform::EnsureFolder(m_project_folder + "/space0");
-    }
+    m_undo = std::make_unique<UndoStack>(this);
     m_projects_view = new ProjectsView(this, wxPoint(50, 50), wxSize(500, 500));
+    m_session = std::make_unique<ProjectSession>(*m_projects_view->Desk(), *this);
     BuildMenus();
     InstallMainAccelerators(this);
     SetMinSize(wxSize(500, 450));
@@ -135,7 +77,7 @@ void MainWindow::CommonInit() {
     m_quick_save->Start(kQuickSaveMilliseconds);
     // The pad fills the window when the writer left it so.
     if (g_store->GetBoolPref("full_page")) {
-        ToggleShowingNotes(false);
+        ToggleShowingNotes(*this, false);
     }
     Relayout();
     wxIconBundle bundle;
@@ -147,6 +89,55 @@ void MainWindow::CommonInit() {
     SetIcons(bundle);
 }
 
+MainWindow::MainWindow(const std::string& title, const std::string& working_folder, int x, int y,
+                       int width, int height)
+    : MainWindow(title, x, y, width, height, true) {
+    LockWorkingFolder(*this, working_folder);
+    m_session->SetProjectFile(
+        g_store->Projects().ProjectFileOfOpenFolder(working_folder).value_or(""));
+    m_session->SetPromptOnClose(true);
+    if (!working_folder.empty()) {
+        platform::EnsureFolder(working_folder + "/space0");
+    }
+    if (!LoadProject(*this)) {
+        m_session->MarkProjectFileCurrent();  // an empty project, as opened
+    }
+    SetTitleFromProject();
+}
+
+MainWindow::MainWindow(const std::string& title, int x, int y, int width, int height)
+    : MainWindow(title, x, y, width, height, true) {
+    LockWorkingFolder(*this, g_store->NewFileFolder());
+    if (m_session->Folder().empty()) {
+        LogMessage("No working folder could be made for a new project.");
+    } else {
+        platform::EnsureFolder(m_session->Folder() + "/space0");
+    }
+    m_session->ApplyDefaultPaper();
+    m_session->StartNewRecord();
+    m_session->MarkProjectFileCurrent();
+    Relayout();
+    SetTitleFromProject();
+}
+
+MainWindow::~MainWindow() {
+    m_autosave.reset();
+    m_quick_save.reset();
+    m_session->WaitForWrites();
+    // Undo records can own desk items with windows of their own: they go
+    // while the desk those windows lie on still stands.
+    m_undo->clear();
+    // The views reach the undo stack and the paper until they are gone, so
+    // they go before either.
+    m_projects_view->Destroy();
+    m_projects_view = nullptr;
+    m_session->ReleaseLock();
+    if (g_store && g_store->GetBoolPref("always_warn_on_close") && !m_session->Folder().empty()) {
+        platform::DeleteFolderTree(m_session->Folder());
+    }
+    m_menus.reset();
+}
+
 void MainWindow::BuildMenus() {
     std::vector<const Mood*> moods;
     for (const auto& [file, mood] : g_store->BuiltInMoods()) {
@@ -154,176 +145,44 @@ void MainWindow::BuildMenus() {
     }
     m_menus = std::make_unique<MenuBarBuilder>(this);
     BuildMainMenus(*m_menus, moods, m_mood_commands);
+    EnableMainMenus(*m_menus);
     m_menus->Attach(this);
-    // Commands whose windows are not part of the program yet stay visible
-    // but cannot be chosen.
-    for (const auto& menu : m_menus->Menus()) {
-        for (int id : menu->ItemIds()) {
-            menu->GetMenu()->Enable(id, IsCommandAvailable(id));
-        }
+}
+
+void MainWindow::SetTitleFromProject() {
+    const ProjectInfo* project = m_session->Project();
+    std::string title = project ? project->project_title : std::string();
+    SetTitle(wxString::FromUTF8("Penwick - " + title + " : " + m_session->ProjectFile()));
+    if (project) {
+        g_store->SetPref("selected_project", project->uuid);
     }
 }
 
-bool MainWindow::IsCommandAvailable(int command) const {
-    switch (command) {
-        case kCmdNew:
-        case kCmdUndo:
-        case kCmdCut:
-        case kCmdCopy:
-        case kCmdPaste:
-        case kCmdSelectAll:
-        case kCmdCleanUpProjects:
-        case kCmdManual:
-        case kCmdCheckUpdates:
-        case kCmdFaq:
-        case kCmdFeedback:
-        case kCmdAbout:
-        case kCmdChangePaper:
-        case kCmdOpen:
-        case kCmdSave:
-        case kCmdSaveAs:
-        case kCmdSaveProjectFile:
-        case kCmdImportProjectFile:
-        case kCmdExportText:
-        case kCmdExportTextWithNotes:
-        case kCmdExportRtf:
-        case kCmdExportRtfWithNotes:
-        case kCmdYellowNote:
-        case kCmdYellowNote + 1:
-        case kCmdYellowNote + 2:
-        case kCmdYellowNote + 3:
-        case kCmdYellowNote + 4:
-        case kCmdOrangeNote:
-        case kCmdAddPicture:
-        case kCmdPrint:
-        case kCmdPageSetup:
-        case kCmdPrintPreview:
-        case kCmdTogglePad:
-        case kCmdToggleNotes:
-        case kCmdShowDesks:
-        case kCmdDesk1:
-        case kCmdDesk1 + 1:
-        case kCmdDesk1 + 2:
-        case kCmdDesk4:
-            return true;
+YesNoAnswer MainWindow::AskYesNo(const std::string& title, const std::string& text) {
+    wxMessageDialog box(this, wxString::FromUTF8(text), wxString::FromUTF8(title),
+                        wxYES_NO | wxNO_DEFAULT | wxICON_EXCLAMATION);
+    switch (box.ShowModal()) {
+        case wxID_YES:
+            return YesNoAnswer::kYes;
+        case wxID_NO:
+            return YesNoAnswer::kNo;
         default:
-            return false;
+            return YesNoAnswer::kClosed;
     }
 }
 
-void MainWindow::TakeProjectLock() {
-    m_project_lock.Release();
-    if (m_project_folder.empty()) {
-        return;  // nothing on disk to guard
+std::string MainWindow::ChooseFile(const std::string& message, const std::string& wildcard,
+                                   bool save, bool in_projects_folder) {
+    long style = save ? (wxFD_SAVE | wxFD_OVERWRITE_PROMPT) : (wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    wxString folder =
+        in_projects_folder ? wxString::FromUTF8(g_store->Paths().projects_folder) : wxString();
+    wxFileDialog dialog(this, wxString::FromUTF8(message), folder, wxEmptyString,
+                        wxString::FromUTF8(wildcard), style, wxDefaultPosition, wxDefaultSize,
+                        "filedlg");
+    if (dialog.ShowModal() != wxID_OK) {
+        return {};
     }
-    if (!m_project_lock.Acquire(m_project_folder)) {
-        wxMessageBox(
-            "Failed to acquire file lock. There might be a conflict with another version running. "
-            "Edits in this window could get lost. Close all windows and try again.",
-            "Error Locking File.", wxOK, this);
-    }
-}
-
-void MainWindow::StartNewProjectRecord() {
-    if (m_project_folder.empty()) {
-        m_project = nullptr;
-        return;
-    }
-    ProjectStore& projects = g_store->Projects();
-    auto record = std::make_unique<ProjectInfo>();
-    record->LoadProjectInfo(m_project_folder, "", projects);
-    m_project = projects.AddProject(this, std::move(record), true);
-    if (m_project) {
-        projects.RegisterOpenFolder(m_project_folder, *m_project);
-        m_project->SaveProjectInfo(m_project_folder);
-    }
-}
-
-bool MainWindow::LoadProject() {
-    bool plain = platform::FileExists(m_project_folder + "/pad.txt");
-    if (!plain && !platform::FileExists(m_project_folder + "/pad.rtf")) {
-        return false;
-    }
-    m_pad_is_rich = !plain;
-    m_projects_view->SetRichText(m_pad_is_rich);
-    base_text_view* pad = m_projects_view->ActivePad();
-    pad->set_text("");
-    const std::string pad_file = PadFile();
-    if (!pad->load_file(pad_file)) {
-        // The pad shows nothing of it, and is never saved over it.
-        ReportFailure("Penwick could not read " + pad_file +
-                      ". The file is left as it is; nothing typed here is saved over it.");
-    }
-    m_project = g_store->Projects().RecordForWorkingFolder(this, m_project_folder, m_project_file);
-    m_current_desk = 0;
-    MainBack* desk = m_projects_view->Desk();
-    desk->LoadNotes(m_project_folder);
-    desk->SetDesk(0);
-    if (platform::FileExists(m_project_folder + "/paper.xml")) {
-        ApplyPaper(m_project_folder + "/paper.xml");
-    } else {
-        ApplyPaper(g_store->Paths().resource_folder + g_store->GetPref("paper"));
-    }
-    MarkProjectFileCurrent();
-    Relayout();
-    return true;
-}
-
-void MainWindow::ApplyPaper(const std::string& paper_file) {
-    m_paper->read_paper(paper_file);
-    if (!m_project_folder.empty()) {
-        m_paper->write_paper(m_project_folder + "/paper.xml");
-    }
-    page_view* pad = m_projects_view->PlainPad();
-    if (m_paper->lines > 0) {
-        pad->set_line_count(pad->font_face(), m_paper->lines);
-    }
-    pad->show_lines(m_paper->visible_lines);
-    Relayout();
-}
-
-void MainWindow::NewProject() {
-    if (AskToSave(false) == 2) {
-        return;
-    }
-    m_undo->clear();
-    // The new project's folder is locked in place of the old one.
-    m_project_folder = g_store->NewFileFolder();
-    TakeProjectLock();
-    if (!m_project_folder.empty()) {
-        platform::EnsureFolder(m_project_folder + "/space0");
-    }
-    ClearPadAndDesks();
-    m_project_file.clear();
-    m_current_file_name.clear();
-    m_prompt_on_close = false;
-    ApplyPaper(g_store->Paths().resource_folder + g_store->GetPref("paper"));
-    StartNewProjectRecord();
-    if (m_project && g_store->GetPref("context") == "user") {
-        m_project->contexts.push_back(g_store->GetPref("user_context"));
-        m_project->SaveProjectInfo(m_project_folder);
-    }
-    MarkProjectFileCurrent();
-    SetTitleFromProject();
-    g_store->NotifyPrefsUsers();
-}
-
-void MainWindow::ClearPadAndDesks() {
-    m_pad_is_rich = false;
-    m_current_desk = 0;
-    m_projects_view->Desk()->ClearDesks();
-    m_projects_view->Desk()->SetDesk(0);
-    m_projects_view->SetRichText(false);
-    m_projects_view->ActivePad()->set_text("");
-}
-
-void MainWindow::AddNote(int colour_index) {
-    static const char* const kColours[] = {"yellow", "blue", "green", "purple", "pink", "orange"};
-    g_store->SetStickyColour(kColours[colour_index]);
-    ShowNotes();
-    m_projects_view->Desk()->AddNextNote();
-    Relayout();
-    m_projects_view->Desk()->Refresh(false);
+    return dialog.GetPath().utf8_string();
 }
 
 void MainWindow::Relayout() {
@@ -334,125 +193,16 @@ void MainWindow::Relayout() {
     CoverDialog::LayOutCoveringDialogs(this);
 }
 
+PaperInfo* MainWindow::GetPaper() {
+    return m_session ? &m_session->Paper() : nullptr;
+}
+
+const char* MainWindow::GetProjectFolder() {
+    return m_session ? m_session->Folder().c_str() : "";
+}
+
 void MainWindow::MenuCommand(int command) {
-    if (!IsCommandAvailable(command)) {
-        return;  // its window is not part of the program yet
-    }
-    MainBack* desk = m_projects_view->Desk();
-    // Edit commands act on the note being written in, else on the pad.
-    TextEntryWindow* entry = desk->TextTarget();
-    if (!entry || std::string(entry->kind_name()) != "Sticky") {
-        entry = desk;
-    }
-    switch (command) {
-        case kCmdNew:
-            NewProject();
-            break;
-        case kCmdOpen:
-            OpenNotebook(true, "");
-            break;
-        case kCmdSave:
-        case kCmdSaveAs:
-            SaveNotebook(command == kCmdSaveAs);
-            break;
-        case kCmdSaveProjectFile:
-            SaveExportedProjectFile(true);
-            break;
-        case kCmdImportProjectFile:
-            ImportProjectFile();
-            break;
-        case kCmdExportText:
-        case kCmdExportTextWithNotes:
-            ExportText(*this, command == kCmdExportTextWithNotes);
-            break;
-        case kCmdExportRtf:
-        case kCmdExportRtfWithNotes:
-            ExportRtf(*this, command == kCmdExportRtfWithNotes);
-            break;
-        case kCmdPrint:
-            PrintPad(*this, m_print_settings);
-            break;
-        case kCmdYellowNote:
-        case kCmdYellowNote + 1:
-        case kCmdYellowNote + 2:
-        case kCmdYellowNote + 3:
-        case kCmdYellowNote + 4:
-        case kCmdOrangeNote:
-            AddNote(command - kCmdYellowNote);
-            break;
-        case kCmdAddPicture:
-            ShowNotes();
-            desk->AddPictureFromChooser();
-            Relayout();
-            desk->Refresh(false);
-            break;
-        case kCmdPageSetup:
-            PageSetup(*this, m_print_settings);
-            break;
-        case kCmdPrintPreview:
-            PrintPreview(*this, m_print_settings);
-            break;
-        case kCmdUndo:
-            m_undo->undo();
-            break;
-        case kCmdCut:
-            entry->cut();
-            break;
-        case kCmdCopy:
-            entry->copy();
-            break;
-        case kCmdPaste:
-            entry->paste();
-            break;
-        case kCmdSelectAll:
-            if (entry->target()) {
-                entry->target()->control()->SetSelection(-1, -1);
-            }
-            break;
-        case kCmdCleanUpProjects:
-            g_store->Projects().ScanProjectFolders(this, false);
-            g_store->NotifyPrefsUsers();
-            break;
-        case kCmdManual:
-            g_store->OpenWebPage("/docs", this);
-            break;
-        case kCmdCheckUpdates:
-            g_store->OpenWebPage(std::string("/update.php?version=") + kPenwickVersion, this);
-            break;
-        case kCmdFaq:
-            g_store->OpenWebPage("/faq/", this);
-            break;
-        case kCmdFeedback:
-            g_store->OpenWebPage("/suggestions.php", this);
-            break;
-        case kCmdTogglePad:
-            ToggleShowingPad();
-            break;
-        case kCmdToggleNotes:
-            ToggleShowingNotes(true);
-            break;
-        case kCmdShowDesks:
-            ShowDesks();
-            break;
-        case kCmdDesk1:
-        case kCmdDesk1 + 1:
-        case kCmdDesk1 + 2:
-        case kCmdDesk4:
-            ChangeDesk(command - kCmdDesk1, true);
-            break;
-        case kCmdChangePaper: {
-            PaperPicker picker(this);
-            picker.ShowCovering();
-            break;
-        }
-        case kCmdAbout: {
-            AboutDialog about;
-            about.ShowModal();
-            break;
-        }
-        default:
-            break;
-    }
+    RunCommand(*this, command);
 }
 
 void MainWindow::TimerFired(int timer_id) {
@@ -460,9 +210,9 @@ void MainWindow::TimerFired(int timer_id) {
         return;  // a note book is replacing the data folder under the window
     }
     if (timer_id == kAutosaveTimerId) {
-        SaveProjectOrSay();
+        SaveProjectOrSay(*this);
     } else if (timer_id == kQuickSaveTimerId) {
-        QuickSave();
+        QuickSave(*this);
     }
 }
 
@@ -477,20 +227,92 @@ int MainWindow::AskWriter(const std::string& message, const std::vector<std::str
     return result;
 }
 
-bool MainWindow::SaveProjectToNewFile() {
-    return SaveExportedProjectFile(true);
+bool MainWindow::SaveOpenFolderToNewFile(const std::string& folder) {
+    return ::SaveOpenFolderToNewFile(*this, folder);
+}
+
+std::string MainWindow::GetProjectFolder() const {
+    return m_session->Folder();
+}
+
+ProjectInfo* MainWindow::CurrentProject() const {
+    return m_session->Project();
+}
+
+void MainWindow::SetCurrentProject(ProjectInfo* project) {
+    m_session->SetProject(project);
+}
+
+void MainWindow::ShowRestoreError(const std::string& message) {
+    ShowError(this, message, "Error", wxICON_EXCLAMATION);
+}
+
+void MainWindow::ShowRestoreProgress(std::size_t done, std::size_t total) {
+    if (m_restore_progress) {
+        m_restore_progress->Update(done, total);
+    }
+}
+
+void MainWindow::ClearUndo() {
+    m_undo->clear();
+}
+
+void MainWindow::ReleaseProjectLock() {
+    m_session->ReleaseLock();
+}
+
+void MainWindow::RetakeProjectLock() {
+    LockWorkingFolder(*this, m_session->Folder());
+}
+
+void MainWindow::OpenWorkingFolder(const std::string& folder) {
+    // The data folder has been replaced: the folder shown before is gone,
+    // and saving it now would write into the new data.
+    ShowWorkingFolder(*this, folder);
+}
+
+void MainWindow::OnClose(wxCloseEvent& event) {
+    if (!ReadyToClose(*this, event.CanVeto())) {
+        event.Veto();
+        return;
+    }
+    m_autosave->Stop();
+    m_quick_save->Stop();
+    Destroy();
+    m_session->ReleaseLock();
 }
 
 void MainWindow::OnMove(wxMoveEvent& event) {
-    wxPoint position = GetPosition();
-    wxSize size = GetSize();
+    RememberGeometry();
+    event.Skip();
+}
+
+void MainWindow::OnSize(wxSizeEvent& event) {
+    Relayout();
+    RememberGeometry();
+    event.Skip();
+}
+
+void MainWindow::OnTextChanged(wxCommandEvent& event) {
+    event.Skip();
+    if (m_projects_view && event.GetEventObject() == m_projects_view->ActivePad()->control()) {
+        m_session->PadChanged();
+    }
+}
+
+void MainWindow::RememberGeometry() {
+    // The frame's place and its size, menu bar included: the size the frame
+    // is made with at the next start. A client area of 100 pixels or less
+    // is no size to come back at.
+    const wxPoint position = GetPosition();
+    const wxSize size = GetSize();
+    const wxSize client = GetClientSize();
     g_store->SetIntPref("win_x", position.x);
     g_store->SetIntPref("win_y", position.y);
-    if (size.GetWidth() > 100) {
+    if (client.GetWidth() > 100) {
         g_store->SetIntPref("win_width", size.GetWidth());
     }
-    if (size.GetHeight() > 100) {
+    if (client.GetHeight() > 100) {
         g_store->SetIntPref("win_height", size.GetHeight());
     }
-    event.Skip();
 }

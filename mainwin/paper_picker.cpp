@@ -7,6 +7,7 @@
 
 #include "mainwin/main_window.h"
 #include "mainwin/paper_box.h"
+#include "mainwin/project_session.h"
 #include "store/app_store.h"
 #include "text/paper_info.h"
 #include "widgets/image_button.h"
@@ -83,7 +84,8 @@ bool PaperPicker::UsePaper(const std::string& paper_path, bool store_lines) {
     if (!paper.read_paper(paper_path)) {
         return false;
     }
-    m_main_window->ApplyPaper(paper_path);
+    m_main_window->Session().ApplyPaper(paper_path);
+    m_main_window->Relayout();
     g_store->SetPref("paper", PaperPreference(paper_path));
     if (store_lines) {
         g_store->SetIntPref("lines", m_main_window->GetPaper()->lines);

@@ -75,16 +75,6 @@ bool ProjectsView::Layout() {
     }
     m_desk->Refresh(false);
 
-    // The window's size is kept as the frame's, menu bar included: the
-    // size the frame is made with at the next start.
-    const wxSize frame = wxGetTopLevelParent(this)->GetSize();
-    if (client.GetWidth() > 100) {
-        g_store->SetIntPref("win_width", frame.GetWidth());
-    }
-    if (client.GetHeight() > 100) {
-        g_store->SetIntPref("win_height", frame.GetHeight());
-    }
-
     // The desk places the pad page and its items from the layout.
     m_desk->SetScale(in.scale);
     m_desk->SetPadRect(out.pad_left, out.pad_top, out.pad_width, out.pad_height);

@@ -1,9 +1,10 @@
 #include "mainwin/undo_change_desk.h"
 
+#include "mainwin/desk_commands.h"
 #include "mainwin/main_window.h"
 
 void undo_change_desk::perform(iTopWindow* owner) {
     if (auto* window = dynamic_cast<MainWindow*>(owner)) {
-        window->ChangeDesk(m_old_desk, false);
+        ChangeDesk(*window, m_old_desk, false);
     }
 }

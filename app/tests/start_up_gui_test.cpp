@@ -5,6 +5,7 @@
 #include <wx/uiaction.h>
 
 #include "mainwin/main_window.h"
+#include "mainwin/project_session.h"
 #include "mainwin/projects_view.h"
 #include "platform/atomic_file.h"
 #include "platform/file_system.h"
@@ -54,7 +55,7 @@ TEST_F(StartUpTest, StartUpOpensANewProjectAndSavesAfterTheLoop) {
     for (int size : {16, 24, 32, 48, 64, 128}) {
         EXPECT_EQ(icons.GetIcon(size, wxIconBundle::FALLBACK_NONE).GetWidth(), size) << size;
     }
-    std::string folder = window->ProjectFolder();
+    std::string folder = window->Session().Folder();
     EXPECT_EQ(folder, DataFolder() + "/file_0");
     EXPECT_FALSE(FolderLock::IsFree(folder)) << "the window holds its folder";
 
@@ -67,7 +68,7 @@ TEST_F(StartUpTest, StartUpOpensANewProjectAndSavesAfterTheLoop) {
     second.PrepareStore();
     MainWindow* other = second.ShowMainWindow();
     EXPECT_EQ(other->GetTitle(), "Penwick - New Project 2 : ");
-    EXPECT_NE(other->ProjectFolder(), folder);
+    EXPECT_NE(other->Session().Folder(), folder);
 
     window->Close(true);
     start_up.SaveAfterLoop();
@@ -94,7 +95,7 @@ TEST_F(StartUpTest, StartUpReopensTheSelectedProject) {
     StartUp start_up({});
     start_up.PrepareStore();
     MainWindow* window = start_up.ShowMainWindow();
-    EXPECT_EQ(window->ProjectFolder(), folder);
+    EXPECT_EQ(window->Session().Folder(), folder);
     EXPECT_EQ(window->GetTitle(), "Penwick - Novel : /home/w/novel.itx");
     ASSERT_NE(window->CurrentProject(), nullptr);
     EXPECT_EQ(window->CurrentProject()->uuid, "u-novel");
@@ -110,8 +111,8 @@ TEST_F(StartUpTest, ADataFolderThatCannotBeMadeIsLoggedAndTheWindowStillOpens) {
 
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->IsShown());
-    EXPECT_TRUE(window->ProjectFolder().empty());
-    EXPECT_TRUE(window->SaveProject()) << "nothing to save is no failure";
+    EXPECT_TRUE(window->Session().Folder().empty());
+    EXPECT_TRUE(window->Session().Save()) << "nothing to save is no failure";
     EXPECT_NE(
         ReadFile(HomeFolder() + "/Documents/.pw.log").find("Could not create the data folder"),
         std::string::npos);

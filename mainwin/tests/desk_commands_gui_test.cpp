@@ -14,8 +14,10 @@
 #include "desk/main_back.h"
 #include "desk/note_window.h"
 #include "desk/notes_file.h"
+#include "mainwin/desk_commands.h"
 #include "mainwin/main_menus.h"
 #include "mainwin/main_window.h"
+#include "mainwin/project_session.h"
 #include "mainwin/projects_view.h"
 #include "mainwin/tests/main_window_test.h"
 #include "mainwin/undo_change_desk.h"
@@ -96,7 +98,7 @@ TEST_F(DeskCommandsTest, TheDeskAndViewCommandsAreOffered) {
     for (int command :
          std::initializer_list<int>{kCmdTogglePad, kCmdToggleNotes, kCmdShowDesks, kCmdDesk1,
                                     kCmdDesk1 + 1, kCmdDesk1 + 2, kCmdDesk4}) {
-        EXPECT_TRUE(window->IsCommandAvailable(command)) << command;
+        EXPECT_TRUE(IsCommandAvailable(command)) << command;
         EXPECT_TRUE(window->GetMenuBar()->IsEnabled(command)) << command;
     }
 }
@@ -111,13 +113,12 @@ TEST_F(DeskCommandsTest, EachDeskCommandChangesTheDeskWithOneUndoRecord) {
         {3, kCmdDesk1, 0, true},     {0, kCmdDesk1, 0, false},    {2, kCmdDesk1 + 2, 2, false},
     };
     MainWindow* window = NewWindow();
-    const std::string folder = window->ProjectFolder();
+    const std::string folder = window->Session().Folder();
     for (const Case& c : cases) {
-        window->ChangeDesk(c.from, false);
+        ChangeDesk(*window, c.from, false);
         window->GetUndoStack()->clear();
         window->MenuCommand(c.command);
         const std::string where = std::to_string(c.from) + " -> " + std::to_string(c.command);
-        EXPECT_EQ(window->CurrentDesk(), c.to) << where;
         EXPECT_EQ(Desk(window)->CurrentDesk(), c.to) << where;
         EXPECT_TRUE(platform::FolderExists(DeskFolder(folder, c.to))) << where;
         if (!c.recorded) {
@@ -136,12 +137,12 @@ TEST_F(DeskCommandsTest, EachDeskCommandChangesTheDeskWithOneUndoRecord) {
 
 TEST_F(DeskCommandsTest, UndoGoesBackAndTheNotesOfBothDesksSurviveTheirFiles) {
     MainWindow* window = NewWindow();
-    const std::string folder = window->ProjectFolder();
+    const std::string folder = window->Session().Folder();
     MainBack* desk = Desk(window);
     desk->AddNoteAt(-1.2, -0.5, "green")->set_text("on the first desk");
 
     window->MenuCommand(kCmdDesk1 + 1);
-    ASSERT_EQ(window->CurrentDesk(), 1);
+    ASSERT_EQ(Desk(window)->CurrentDesk(), 1);
     // Leaving a desk writes its notes.
     EXPECT_NE(ReadFile(NotesFilePath(DeskFolder(folder, 0))).find("on the first desk"),
               std::string::npos);
@@ -150,7 +151,6 @@ TEST_F(DeskCommandsTest, UndoGoesBackAndTheNotesOfBothDesksSurviveTheirFiles) {
     desk->AddNoteAt(1.2, 0.5, "pink")->Editor()->control()->ChangeValue("on the second desk");
 
     window->MenuCommand(kCmdUndo);
-    EXPECT_EQ(window->CurrentDesk(), 0);
     EXPECT_EQ(desk->CurrentDesk(), 0);
     EXPECT_TRUE(window->GetUndoStack()->empty()) << "undoing records nothing new";
     EXPECT_NE(ReadFile(NotesFilePath(DeskFolder(folder, 1))).find("on the second desk"),
@@ -169,11 +169,11 @@ TEST_F(DeskCommandsTest, UndoGoesBackAndTheNotesOfBothDesksSurviveTheirFiles) {
 
 TEST_F(DeskCommandsTest, ANoteMovedToADeskNotShownIsSavedWithTheProject) {
     MainWindow* window = NewWindow();
-    const std::string folder = window->ProjectFolder();
+    const std::string folder = window->Session().Folder();
     MainBack* desk = Desk(window);
     NoteWindow* note = desk->AddNoteAt(-1.2, -0.5, "blue");
     note->set_text("for desk four");
-    ASSERT_TRUE(window->SaveProject());
+    ASSERT_TRUE(window->Session().Save());
     desk->MoveItemToDesk(note, 0, 3, true);
 
     auto* again = Reopen(window);
@@ -189,14 +189,14 @@ TEST_F(DeskCommandsTest, TheOverviewChangesToTheDeskClickedAndDoneChangesNothing
     // Something on each desk, so that the pictures differ.
     const char* colours[] = {"yellow", "blue", "green", "pink"};
     for (int d = 0; d < 4; ++d) {
-        window->ChangeDesk(d, false);
+        ChangeDesk(*window, d, false);
         for (int n = 0; n <= d; ++n) {
             desk->AddNoteAt(-1.3 + 0.1 * n, -0.6 + 0.35 * n, colours[d])
                 ->set_text(wxString::Format("Desk %d, note %d", d + 1, n + 1));
         }
         desk->AddNoteAt(1.25, 0.2, colours[(d + 1) % 4])->set_text("To do");
     }
-    window->ChangeDesk(0, false);
+    ChangeDesk(*window, 0, false);
     window->GetUndoStack()->clear();
 
     // Pointing at desk 3, then "Done".
@@ -211,29 +211,28 @@ TEST_F(DeskCommandsTest, TheOverviewChangesToTheDeskClickedAndDoneChangesNothing
     });
     ASSERT_TRUE(shot.IsOk());
     shot.SaveFile(PENWICK_BINARY_DIR "/desks_view.png", wxBITMAP_TYPE_PNG);
-    EXPECT_EQ(window->CurrentDesk(), 0);
+    EXPECT_EQ(Desk(window)->CurrentDesk(), 0);
     EXPECT_TRUE(window->GetUndoStack()->empty());
 
     // A click on desk 2's picture.
     WithDesksView(window, [&](DesksView* view) {
         SendMouse(view->DeskPicture(1), wxEVT_LEFT_DOWN, 100, 100);
     });
-    EXPECT_EQ(window->CurrentDesk(), 1);
     EXPECT_EQ(desk->CurrentDesk(), 1);
     const undo_change_desk* record = DeskRecord(window);
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->OldDesk(), 0);
     EXPECT_EQ(record->NewDesk(), 1);
     window->MenuCommand(kCmdUndo);
-    EXPECT_EQ(window->CurrentDesk(), 0);
+    EXPECT_EQ(Desk(window)->CurrentDesk(), 0);
 }
 
 TEST_F(DeskCommandsTest, ToggleShowingPadFoldsThePadAwayAndBringsItBack) {
     MainWindow* window = NewWindow();
     MainBack* desk = Desk(window);
-    window->AddNote(1);
-    window->AddNote(2);
-    window->AddNote(0);
+    AddNote(*window, 1);
+    AddNote(*window, 2);
+    AddNote(*window, 0);
     auto* note = dynamic_cast<NoteWindow*>(desk->TextTarget());
     ASSERT_NE(note, nullptr);
     note->set_text("Folded away");

@@ -64,7 +64,7 @@ TEST_F(ExportCommandsTest, TheChosenNameKeepsItsExtensionOrGetsOneAppended) {
     };
     MainWindow* window = NewWindow("Once upon a time\nthe end");
     wxString title = window->GetTitle();
-    std::string project_file = window->ProjectFile();
+    std::string project_file = window->Session().ProjectFile();
     for (const Case& c : cases) {
         std::string folder = MakeScratchFolder("names");
         ASSERT_TRUE(WriteExport(*window, folder + "/" + c.chosen, c.format, false)) << c.chosen;
@@ -81,7 +81,7 @@ TEST_F(ExportCommandsTest, TheChosenNameKeepsItsExtensionOrGetsOneAppended) {
     }
     // An export is a copy: the project, its file and the title stay.
     EXPECT_EQ(window->GetTitle(), title);
-    EXPECT_EQ(window->ProjectFile(), project_file);
+    EXPECT_EQ(window->Session().ProjectFile(), project_file);
 }
 
 TEST_F(ExportCommandsTest, NotesComeFromTheFourDesksInDeskOrder) {
@@ -101,7 +101,7 @@ TEST_F(ExportCommandsTest, NotesComeFromTheFourDesksInDeskOrder) {
     note(" third ", 2);
     ASSERT_EQ(surface->DeskList(0).size(), 4u);
     ASSERT_EQ(surface->DeskList(2).size(), 1u);
-    ASSERT_FALSE(platform::FileExists(NotesFilePath(DeskFolder(window->ProjectFolder(), 0))));
+    ASSERT_FALSE(platform::FileExists(NotesFilePath(DeskFolder(window->Session().Folder(), 0))));
 
     std::string folder = MakeScratchFolder("notes");
     ASSERT_TRUE(WriteExport(*window, folder + "/with notes", ExportFormat::kText, true));
@@ -124,7 +124,7 @@ TEST_F(ExportCommandsTest, NotesComeFromTheFourDesksInDeskOrder) {
 
     // Saved notes changed since are exported as they are now: the text
     // edited, the note raised to the top of its desk's stack.
-    ASSERT_TRUE(window->SaveDeskNotes(0));
+    ASSERT_TRUE(window->Session().SaveDeskNotes(0));
     first->set_text("first, revised");
     surface->MoveItemToDesk(first, 0, 0, false);
     ASSERT_TRUE(WriteExport(*window, folder + "/with notes", ExportFormat::kText, true));

@@ -7,7 +7,10 @@
 #include "desk/desk_undo.h"
 #include "desk/main_back.h"
 #include "desk/poloroid.h"
+#include "mainwin/desk_commands.h"
+#include "mainwin/file_commands.h"
 #include "mainwin/main_window.h"
+#include "mainwin/project_session.h"
 #include "mainwin/projects_view.h"
 #include "mainwin/tests/main_window_test.h"
 #include "platform/file_system.h"
@@ -33,14 +36,14 @@ namespace {
 class AnsweringWindow : public MainWindow {
   public:
     AnsweringWindow() : MainWindow("New Project", 0, 0, 800, 700) {}
-    std::vector<int> answers;
+    std::vector<YesNoAnswer> answers;
     std::vector<std::string> asked;
     std::vector<std::string> files;  // the paths chosen in the file dialogs, in turn
 
   protected:
-    int AskYesNo(const std::string& title, const std::string&) override {
+    YesNoAnswer AskYesNo(const std::string& title, const std::string&) override {
         asked.push_back(title);
-        int answer = answers.empty() ? wxID_NO : answers.front();
+        YesNoAnswer answer = answers.empty() ? YesNoAnswer::kNo : answers.front();
         if (!answers.empty()) {
             answers.erase(answers.begin());
         }
@@ -119,15 +122,15 @@ struct SwitchCommand {
 std::vector<SwitchCommand> SwitchCommands(const std::string& text_file, const std::string& notebook,
                                           const std::string& other_folder) {
     return {
-        {"open a text file", [=](AnsweringWindow* w) { w->OpenProjectFile(text_file); }},
+        {"open a text file", [=](AnsweringWindow* w) { OpenProjectFile(*w, text_file); }},
         {"import, answering No to the project file",
          [=](AnsweringWindow* w) {
              w->files = {text_file};
-             w->ImportProjectFile();
+             ImportProjectFile(*w);
          },
          true},
-        {"switch to another folder", [=](AnsweringWindow* w) { w->SwitchToFolder(other_folder); }},
-        {"open a note book", [=](AnsweringWindow* w) { w->OpenNotebook(false, notebook); }},
+        {"switch to another folder", [=](AnsweringWindow* w) { SwitchToFolder(*w, other_folder); }},
+        {"open a note book", [=](AnsweringWindow* w) { OpenNotebook(*w, false, notebook); }},
     };
 }
 
@@ -136,7 +139,7 @@ std::vector<SwitchCommand> SwitchCommands(const std::string& text_file, const st
 TEST_F(FileCommandsTest, SavedProjectFileOpensAgainAsAProjectOfItsOwn) {
     MainWindow* window = NewWindow("Chapter one\nwith two lines");
     std::string chosen = g_store->Paths().projects_folder + "/story";
-    ASSERT_TRUE(window->SaveExportedProjectFileTo(chosen));
+    ASSERT_TRUE(SaveExportedProjectFileTo(*window, chosen));
     std::string file = chosen + ".itx";
     ASSERT_TRUE(platform::FileExists(file)) << "a name without extension gets .itx";
     EXPECT_EQ(window->GetTitle(), "Penwick - New Project 1 : story.itx");
@@ -147,32 +150,32 @@ TEST_F(FileCommandsTest, SavedProjectFileOpensAgainAsAProjectOfItsOwn) {
     EXPECT_EQ(ReadFile(unpacked + "/pad.txt"), "Chapter one\nwith two lines");
     EXPECT_TRUE(platform::FileExists(unpacked + "/pinfo.xml"));
 
-    std::string first_folder = window->ProjectFolder();
+    std::string first_folder = window->Session().Folder();
     SetPad(window, "something else");
-    ASSERT_TRUE(window->OpenProjectFile(file));
+    ASSERT_TRUE(OpenProjectFile(*window, file));
     EXPECT_EQ(Pad(window), "Chapter one\nwith two lines");
-    EXPECT_NE(window->ProjectFolder(), first_folder);
+    EXPECT_NE(window->Session().Folder(), first_folder);
     EXPECT_TRUE(FolderLock::IsFree(first_folder)) << "the lock moved with the window";
-    EXPECT_FALSE(FolderLock::IsFree(window->ProjectFolder()));
+    EXPECT_FALSE(FolderLock::IsFree(window->Session().Folder()));
 }
 
 TEST_F(FileCommandsTest, ATextFileIsSavedAsThePadAloneAndOpensAsANewProject) {
     MainWindow* window = NewWindow("Just the words");
     std::string file = g_store->Paths().projects_folder + "/words.txt";
-    ASSERT_TRUE(window->SaveExportedProjectFileTo(file));
+    ASSERT_TRUE(SaveExportedProjectFileTo(*window, file));
     EXPECT_EQ(ReadFile(file), "Just the words");
 
     WriteFile(g_store->Paths().projects_folder + "/other.txt", "caf\xe9 from elsewhere");
     ProjectInfo* before = window->CurrentProject();
-    ASSERT_TRUE(window->OpenProjectFile(g_store->Paths().projects_folder + "/other.txt"));
+    ASSERT_TRUE(OpenProjectFile(*window, g_store->Paths().projects_folder + "/other.txt"));
     EXPECT_EQ(Pad(window), "caf\xc3\xa9 from elsewhere");
     EXPECT_NE(window->CurrentProject(), before);
-    EXPECT_TRUE(platform::FileExists(window->ProjectFolder() + "/pad.txt")) << "saved at once";
+    EXPECT_TRUE(platform::FileExists(window->Session().Folder() + "/pad.txt")) << "saved at once";
 }
 
 TEST_F(FileCommandsTest, OtherFilesAndDamagedProjectFilesAreRefusedAndNothingChanges) {
     MainWindow* window = NewWindow("kept text");
-    std::string folder = window->ProjectFolder();
+    std::string folder = window->Session().Folder();
     int folders = WorkingFolders();
     std::string damaged = g_store->Paths().projects_folder + "/broken.itx";
     WriteFile(damaged, "this is no zip");
@@ -183,9 +186,9 @@ TEST_F(FileCommandsTest, OtherFilesAndDamagedProjectFilesAreRefusedAndNothingCha
 
     for (const std::string& path : {damaged, other, missing}) {
         AnswerNextWarning();
-        EXPECT_FALSE(window->OpenProjectFile(path)) << path;
-        EXPECT_EQ(window->ProjectFolder(), folder);
-        EXPECT_EQ(window->ProjectFile(), "");
+        EXPECT_FALSE(OpenProjectFile(*window, path)) << path;
+        EXPECT_EQ(window->Session().Folder(), folder);
+        EXPECT_EQ(window->Session().ProjectFile(), "");
         EXPECT_EQ(Pad(window), "kept text");
         EXPECT_EQ(WorkingFolders(), folders) << "no folder is left behind";
         EXPECT_FALSE(FolderLock::IsFree(folder));
@@ -196,15 +199,15 @@ TEST_F(FileCommandsTest, OtherFilesAndDamagedProjectFilesAreRefusedAndNothingCha
 TEST_F(FileCommandsTest, ANotebookSavedAndOpenedAgainBringsBackItsProjects) {
     MainWindow* window = NewWindow("Saved in the notebook");
     std::string notebook = g_store->Paths().projects_folder + "/backup";
-    ASSERT_TRUE(window->SaveNotebookTo(notebook));
+    ASSERT_TRUE(SaveNotebookTo(*window, notebook));
     EXPECT_EQ(window->NotebookFile(), notebook + ".pwkb");
     std::string unpacked = MakeScratchFolder("notebook");
     ASSERT_TRUE(UnpackArchive(notebook + ".pwkb", unpacked).Clean());
     EXPECT_TRUE(platform::FileExists(unpacked + "/conf"));
 
     SetPad(window, "changed later");
-    window->SaveProject();
-    window->OpenNotebook(false, notebook + ".pwkb");
+    window->Session().Save();
+    OpenNotebook(*window, false, notebook + ".pwkb");
     EXPECT_EQ(Pad(window), "Saved in the notebook");
     EXPECT_EQ(g_store->GetPref("notebookfile"), notebook + ".pwkb");
     EXPECT_FALSE(platform::FolderExists(g_store->Paths().restore_swap));
@@ -213,12 +216,12 @@ TEST_F(FileCommandsTest, ANotebookSavedAndOpenedAgainBringsBackItsProjects) {
 TEST_F(FileCommandsTest, SaveAfterOpeningANotebookWritesBackWithoutAsking) {
     MainWindow* window = NewWindow("first");
     std::string notebook = g_store->Paths().projects_folder + "/nb.pwkb";
-    ASSERT_TRUE(window->SaveNotebookTo(notebook));
-    window->OpenNotebook(false, notebook);
+    ASSERT_TRUE(SaveNotebookTo(*window, notebook));
+    OpenNotebook(*window, false, notebook);
     EXPECT_EQ(window->NotebookFile(), notebook);
     SetPad(window, "written back");
     std::remove(notebook.c_str());
-    ASSERT_TRUE(window->SaveNotebook(false)) << "no dialog: Save knows the file";
+    ASSERT_TRUE(SaveNotebook(*window, false)) << "no dialog: Save knows the file";
     std::string unpacked = MakeScratchFolder("back");
     ASSERT_TRUE(UnpackArchive(notebook, unpacked).Clean());
 }
@@ -228,8 +231,8 @@ TEST_F(FileCommandsTest, TheSameNotebookOnTheCommandLineAndNoChangesNothing) {
     std::string notebook = g_store->Paths().projects_folder + "/same.pwkb";
     WriteFile(notebook, "not even a zip");
     g_store->SetPref("notebookfile", notebook);
-    window->answers = {wxID_NO};
-    window->ToldToOpenNoteBook(notebook);
+    window->answers = {YesNoAnswer::kNo};
+    ToldToOpenNoteBook(*window, notebook);
     EXPECT_EQ(window->asked,
               std::vector<std::string>{"Discard edits and replace the current note book?"});
     EXPECT_EQ(Pad(window), "unsaved edits");
@@ -243,7 +246,7 @@ TEST_F(FileCommandsTest, TheTypingReachesTheWorkingFolderBeforeAnythingElseIsSho
     for (const SwitchCommand& command :
          SwitchCommands(text_file, NotebookWithoutProjects(), other)) {
         SCOPED_TRACE(command.name);
-        std::string folder = window->ProjectFolder();
+        std::string folder = window->Session().Folder();
         std::string typed = std::string("typed before: ") + command.name;
         SetPad(window, typed);
         DialogAnswers answers;
@@ -260,7 +263,7 @@ TEST_F(FileCommandsTest, AWorkingFolderThatCannotBeSavedStopsTheSwitch) {
     std::string text_file = g_store->Paths().projects_folder + "/other.txt";
     WriteFile(text_file, "another text");
     std::string other = OtherOpenFolder("the other pad");
-    std::string folder = window->ProjectFolder();
+    std::string folder = window->Session().Folder();
     // A folder where the pad file should be: the pad cannot be written.
     platform::EnsureFolder(folder + "/pad.txt");
     for (const SwitchCommand& command :
@@ -273,7 +276,7 @@ TEST_F(FileCommandsTest, AWorkingFolderThatCannotBeSavedStopsTheSwitch) {
         EXPECT_EQ(answers.asked[0].caption, "Error");
         EXPECT_NE(answers.asked[0].message.find("could not save pad.txt"), std::string::npos)
             << answers.asked[0].message;
-        EXPECT_EQ(window->ProjectFolder(), folder);
+        EXPECT_EQ(window->Session().Folder(), folder);
         EXPECT_EQ(Pad(window), "cannot be saved");
         EXPECT_FALSE(FolderLock::IsFree(folder));
     }
@@ -283,18 +286,18 @@ TEST_F(FileCommandsTest, AWorkingFolderThatCannotBeSavedStopsTheSwitch) {
 
 TEST_F(FileCommandsTest, ARefusedNotebookLeavesTheWindowAsItWas) {
     MainWindow* window = NewWindow("Kept as typed");
-    window->ChangeDesk(2, false);
+    ChangeDesk(*window, 2, false);
     window->GetProjectsView()->ActivePad()->set_insertion_point(4);
-    std::string folder = window->ProjectFolder();
+    std::string folder = window->Session().Folder();
     ProjectInfo* project = window->CurrentProject();
     std::string title = project->project_title;
     DialogAnswers answers;
-    window->OpenNotebook(false, NotebookWithoutProjects());
+    OpenNotebook(*window, false, NotebookWithoutProjects());
     EXPECT_EQ(answers.Messages(), std::vector<std::string>{"Failed to load note book data (4)."});
-    EXPECT_EQ(window->ProjectFolder(), folder);
+    EXPECT_EQ(window->Session().Folder(), folder);
     EXPECT_EQ(Pad(window), "Kept as typed");
     EXPECT_EQ(window->GetProjectsView()->ActivePad()->insertion_point(), 4);
-    EXPECT_EQ(window->CurrentDesk(), 2) << "not loaded again";
+    EXPECT_EQ(window->GetProjectsView()->Desk()->CurrentDesk(), 2) << "not loaded again";
     EXPECT_FALSE(FolderLock::IsFree(folder));
     ASSERT_NE(window->CurrentProject(), nullptr);
     EXPECT_EQ(window->CurrentProject()->project_title, title);
@@ -308,7 +311,7 @@ TEST_F(FileCommandsTest, APhotoDeletedBeforeOpeningANotebookLeavesTheNotebooksPh
     ASSERT_TRUE(wxImage(200, 140, true).SaveFile(wxString::FromUTF8(picture), wxBITMAP_TYPE_PNG));
     ASSERT_TRUE(photo->OpenPicture(picture, false, true, PhotoStyle::kNormal));
     std::string notebook = g_store->Paths().projects_folder + "/with_photo.pwkb";
-    ASSERT_TRUE(window->SaveNotebookTo(notebook));
+    ASSERT_TRUE(SaveNotebookTo(*window, notebook));
 
     // Deleted with the delete cross: the record would delete the photo's
     // folder when dropped, and the notebook holds a photo at that place.
@@ -316,10 +319,10 @@ TEST_F(FileCommandsTest, APhotoDeletedBeforeOpeningANotebookLeavesTheNotebooksPh
     window->GetUndoStack()->push(
         std::make_unique<undo_delete_note>(desk->RemoveItem(photo, true), 0, 0));
     DialogAnswers answers;
-    window->OpenNotebook(false, notebook);
+    OpenNotebook(*window, false, notebook);
     EXPECT_TRUE(answers.asked.empty());
     EXPECT_TRUE(window->GetUndoStack()->empty());
-    ASSERT_EQ(window->ProjectFolder() + "/pic_0.pic", photo_folder);
+    ASSERT_EQ(window->Session().Folder() + "/pic_0.pic", photo_folder);
     EXPECT_TRUE(platform::FileExists(photo_folder + "/photo.png"));
     ASSERT_EQ(desk->DeskList(0).size(), 1u);
     EXPECT_TRUE(static_cast<Poloroid*>(desk->DeskList(0)[0].get())->Picture().IsOk());
@@ -340,30 +343,30 @@ TEST_F(FileCommandsTest, AFailedSaveIsSaidAndNothingIsPackedFromIt) {
     };
     const Case cases[] = {
         {"save note book as", "pad.txt", [](AnsweringWindow*) {},
-         [&](AnsweringWindow* w) { return w->SaveNotebookTo(projects + "/nb.pwkb"); },
+         [&](AnsweringWindow* w) { return SaveNotebookTo(*w, projects + "/nb.pwkb"); },
          projects + "/nb.pwkb", "could not save pad.txt"},
         {"save note book again", "pad.txt",
-         [&](AnsweringWindow* w) { ASSERT_TRUE(w->SaveNotebookTo(projects + "/again.pwkb")); },
-         [](AnsweringWindow* w) { return w->SaveNotebook(false); }, projects + "/again.pwkb",
+         [&](AnsweringWindow* w) { ASSERT_TRUE(SaveNotebookTo(*w, projects + "/again.pwkb")); },
+         [](AnsweringWindow* w) { return SaveNotebook(*w, false); }, projects + "/again.pwkb",
          "could not save pad.txt"},
         {"note book, preferences", "../conf", [](AnsweringWindow*) {},
-         [&](AnsweringWindow* w) { return w->SaveNotebookTo(projects + "/prefs.pwkb"); },
+         [&](AnsweringWindow* w) { return SaveNotebookTo(*w, projects + "/prefs.pwkb"); },
          projects + "/prefs.pwkb", "could not save its preferences"},
         {"note book, project lists", "../open_files", [](AnsweringWindow*) {},
-         [&](AnsweringWindow* w) { return w->SaveNotebookTo(projects + "/lists.pwkb"); },
+         [&](AnsweringWindow* w) { return SaveNotebookTo(*w, projects + "/lists.pwkb"); },
          projects + "/lists.pwkb", "could not save the list of projects"},
         {"save project file as", "pad.txt", [](AnsweringWindow*) {},
-         [&](AnsweringWindow* w) { return w->SaveExportedProjectFileTo(projects + "/p.itx"); },
+         [&](AnsweringWindow* w) { return SaveExportedProjectFileTo(*w, projects + "/p.itx"); },
          projects + "/p.itx", "could not save pad.txt"},
         {"save project file, chosen in the dialog", "pad.txt",
          [&](AnsweringWindow* w) { w->files = {projects + "/chosen.itx"}; },
-         [](AnsweringWindow* w) { return w->SaveExportedProjectFile(true); },
+         [](AnsweringWindow* w) { return SaveExportedProjectFile(*w, true); },
          projects + "/chosen.itx", "could not save pad.txt"},
         {"save project file again", "pad.txt",
          [&](AnsweringWindow* w) {
-             ASSERT_TRUE(w->SaveExportedProjectFileTo(projects + "/known.itx"));
+             ASSERT_TRUE(SaveExportedProjectFileTo(*w, projects + "/known.itx"));
          },
-         [](AnsweringWindow* w) { return w->SaveExportedProjectFile(false); },
+         [](AnsweringWindow* w) { return SaveExportedProjectFile(*w, false); },
          projects + "/known.itx", "could not save pad.txt"},
     };
     for (const Case& c : cases) {
@@ -371,7 +374,7 @@ TEST_F(FileCommandsTest, AFailedSaveIsSaidAndNothingIsPackedFromIt) {
         AnsweringWindow* window = NewAnsweringWindow("typed");
         c.prepare(window);
         std::remove(c.file.c_str());
-        std::string broken = window->ProjectFolder() + "/" + c.broken;
+        std::string broken = window->Session().Folder() + "/" + c.broken;
         std::remove(broken.c_str());
         ASSERT_TRUE(platform::EnsureFolder(broken));
         {
@@ -400,13 +403,13 @@ TEST_F(FileCommandsTest, SaveActiveToNewFileSavesTheProjectThatWasActive) {
         SCOPED_TRACE(rescue);
         AnsweringWindow* window = NewAnsweringWindow("the saved version");
         std::string story = projects + "/story.itx";
-        ASSERT_TRUE(window->SaveExportedProjectFileTo(story));
-        std::string first = window->ProjectFolder();
-        ASSERT_TRUE(window->OpenProjectFile(story));
+        ASSERT_TRUE(SaveExportedProjectFileTo(*window, story));
+        std::string first = window->Session().Folder();
+        ASSERT_TRUE(OpenProjectFile(*window, story));
         // The folder the file was written from is closed: the project is
         // open in the window's folder alone.
         g_store->Projects().UnregisterOpenFolder(first);
-        std::string active = window->ProjectFolder();
+        std::string active = window->Session().Folder();
         SetPad(window, "typed since");
 
         std::string copy = g_store->NewFileFolder();
@@ -419,7 +422,7 @@ TEST_F(FileCommandsTest, SaveActiveToNewFileSavesTheProjectThatWasActive) {
         window->files = {rescue};
         m_warnings = 0;
         AnswerNextWarning(0);  // "Save Active to New File"
-        ASSERT_TRUE(window->SwitchToFolder(copy));
+        ASSERT_TRUE(SwitchToFolder(*window, copy));
         EXPECT_EQ(m_warnings, 1);
         EXPECT_EQ(Pad(window), "the copy's pad");
         if (rescue.size() > 4 && rescue.compare(rescue.size() - 4, 4, ".txt") == 0) {
@@ -447,7 +450,7 @@ TEST_F(FileCommandsTest, AnOpenedProjectThatCannotBeSavedIsSaid) {
 
     MainWindow* window = NewWindow("before");
     DialogAnswers answers;
-    EXPECT_TRUE(window->OpenProjectFile(file));
+    EXPECT_TRUE(OpenProjectFile(*window, file));
     EXPECT_EQ(Pad(window), "opened text");
     ASSERT_EQ(answers.asked.size(), 1u);
     EXPECT_EQ(answers.asked[0].caption, "Error");

@@ -5,6 +5,9 @@
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
+#include <set>
+#include <tuple>
+
 #include "mainwin/menu_bar_builder.h"
 #include "store/mood.h"
 #include "tests/support/gui_test_support.h"
@@ -191,4 +194,59 @@ TEST_F(MenusTest, MenusHoldEveryLabelAndIdInOrder) {
     }
     EXPECT_EQ(m_moods.at(2000), &m_sky);
     EXPECT_EQ(m_moods.at(2001), &m_card);
+}
+
+// The menu bar and the accelerator table say what the command table says:
+// each menu holds its rows in the table's order (separators included) with
+// their labels, enabled exactly when the row is, and the accelerators are
+// the rows' keys.
+TEST_F(MenusTest, TheMenuBarAndTheAcceleratorsAreMadeFromTheCommandTable) {
+    EnableMainMenus(*m_builder);
+    wxMenuBar* bar = m_frame->GetMenuBar();
+    for (MainMenu which :
+         {MainMenu::kFile, MainMenu::kEdit, MainMenu::kView, MainMenu::kProjects, MainMenu::kNotes,
+          MainMenu::kPad, MainMenu::kPrint, MainMenu::kDesks, MainMenu::kHelp}) {
+        const int index = bar->FindMenu(MenuTitle(which));
+        ASSERT_NE(index, wxNOT_FOUND) << MenuTitle(which);
+        EXPECT_EQ(bar->GetMenuLabel(index), MenuTitle(which));
+        std::vector<const CommandRow*> rows;
+        for (const CommandRow& row : MainCommands()) {
+            if (row.menu == which) {
+                rows.push_back(&row);
+            }
+        }
+        const wxMenuItemList& items = bar->GetMenu(index)->GetMenuItems();
+        ASSERT_EQ(items.size(), rows.size()) << MenuTitle(which);
+        size_t i = 0;
+        for (const wxMenuItem* item : items) {
+            const CommandRow& row = *rows[i++];
+            if (!row.label) {
+                EXPECT_TRUE(item->IsSeparator()) << MenuTitle(which) << " item " << i;
+                continue;
+            }
+            EXPECT_EQ(item->GetId(), row.id) << row.label;
+            EXPECT_EQ(item->GetItemLabel(), wxString::FromUTF8(row.label));
+            EXPECT_EQ(item->IsEnabled(), row.enabled == EnabledWhen::kAlways) << row.label;
+            EXPECT_EQ(IsCommandAvailable(row.id), item->IsEnabled()) << row.label;
+            // A command is enabled exactly when it has something to do.
+            EXPECT_EQ(row.handler != nullptr, row.enabled == EnabledWhen::kAlways) << row.label;
+        }
+    }
+    // No built-in mood has a row yet: the mood items are never enabled.
+    EXPECT_FALSE(bar->IsEnabled(kCmdFirstMood));
+    EXPECT_FALSE(IsCommandAvailable(kCmdFirstMood));
+
+    using Key = std::tuple<int, int, int>;  // flags, key code, command
+    std::set<Key> from_rows;
+    for (const CommandRow& row : MainCommands()) {
+        if (row.key.code != 0) {
+            from_rows.insert({row.key.flags, row.key.code, row.id});
+        }
+    }
+    std::set<Key> installed;
+    for (const wxAcceleratorEntry& entry : MainAccelerators()) {
+        installed.insert({entry.GetFlags(), entry.GetKeyCode(), entry.GetCommand()});
+    }
+    EXPECT_EQ(installed, from_rows);
+    EXPECT_EQ(MainAccelerators().size(), from_rows.size()) << "one entry per key";
 }

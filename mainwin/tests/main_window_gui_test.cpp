@@ -6,8 +6,11 @@
 #include <wx/menu.h>
 #include <wx/uiaction.h>
 
+#include <functional>
+
 #include "desk/main_back.h"
 #include "desk/poloroid.h"
+#include "mainwin/command_table.h"
 #include "mainwin/main_menus.h"
 #include "mainwin/projects_view.h"
 #include "platform/file_system.h"
@@ -34,9 +37,9 @@ class MainWindowTest : public penwick::test::MainWindowTestBase {};
 
 TEST_F(MainWindowTest, SaveProjectWritesThePadThePaperAndTheProjectInformation) {
     MainWindow* window = NewWindow();
-    std::string folder = window->ProjectFolder();
+    std::string folder = window->Session().Folder();
     window->GetProjectsView()->ActivePad()->set_text("Chapter one");
-    ASSERT_TRUE(window->SaveProject());
+    ASSERT_TRUE(window->Session().Save());
     EXPECT_EQ(ReadFile(folder + "/pad.txt"), "Chapter one");
     PaperInfo paper;
     ASSERT_TRUE(paper.read_paper(folder + "/paper.xml"));
@@ -49,14 +52,14 @@ TEST_F(MainWindowTest, TheAutosaveTimerSavesTheProject) {
     MainWindow* window = NewWindow();
     window->GetProjectsView()->ActivePad()->set_text("autosaved");
     window->TimerFired(0);
-    EXPECT_EQ(ReadFile(window->ProjectFolder() + "/pad.txt"), "autosaved");
+    EXPECT_EQ(ReadFile(window->Session().Folder() + "/pad.txt"), "autosaved");
 }
 
 TEST_F(MainWindowTest, ClosingKeepsOrDeletesTheWorkingFolder) {
     for (bool always_warn : {false, true}) {
         g_store->SetBoolPref("always_warn_on_close", always_warn);
         MainWindow* window = NewWindow();
-        std::string folder = window->ProjectFolder();
+        std::string folder = window->Session().Folder();
         // A window made for a new project never asks on closing.
         EXPECT_TRUE(window->Close(false));
         Yield();
@@ -70,10 +73,10 @@ TEST_F(MainWindowTest, MovingAndSizingStoreTheGeometryOnlyAbove100Pixels) {
     Yield();
     EXPECT_EQ(g_store->GetIntPref("win_x"), window->GetPosition().x);
     EXPECT_EQ(g_store->GetIntPref("win_y"), window->GetPosition().y);
-    // Laying out the projects view stores the frame's size too (the size a
-    // frame is made with), but only while the view is above 100 pixels.
+    // The frame's size, menu bar included: the size a frame is made with.
     EXPECT_EQ(g_store->GetIntPref("win_width"), window->GetSize().GetWidth());
     EXPECT_EQ(g_store->GetIntPref("win_height"), window->GetSize().GetHeight());
+    // Laying out the projects view at other sizes leaves it as it is.
     ProjectsView* view = window->GetProjectsView();
     view->SetSize(0, 0, 300, 250);
     view->Layout();
@@ -111,17 +114,17 @@ TEST_F(MainWindowTest, UndoAndEditCommandsReachThePad) {
     pad->GetSelection(&from, &to);
     EXPECT_EQ(from, 0);
     EXPECT_EQ(to, 5);
-    EXPECT_FALSE(window->IsCommandAvailable(kCmdShowTwitter));
+    EXPECT_FALSE(IsCommandAvailable(kCmdShowTwitter));
     EXPECT_FALSE(window->GetMenuBar()->IsEnabled(kCmdShowTwitter));
     EXPECT_TRUE(window->GetMenuBar()->IsEnabled(kCmdNew));
 }
 
 TEST_F(MainWindowTest, NewMovesTheLockAndStartsAnEmptyProject) {
     MainWindow* window = NewWindow();
-    std::string first = window->ProjectFolder();
+    std::string first = window->Session().Folder();
     window->GetProjectsView()->ActivePad()->set_text("first project");
     window->MenuCommand(kCmdNew);
-    std::string second = window->ProjectFolder();
+    std::string second = window->Session().Folder();
     EXPECT_NE(first, second);
     EXPECT_TRUE(FolderLock::IsFree(first));
     EXPECT_FALSE(FolderLock::IsFree(second));
@@ -163,8 +166,8 @@ TEST_F(MainWindowTest, ANoteAddedFromTheMenuIsSavedWithTheProjectAndComesBack) {
     MainBack* desk = window->GetProjectsView()->Desk();
     ASSERT_EQ(desk->DeskList(0).size(), 1u);
     EXPECT_EQ(g_store->GetPref("sticky_colour"), "blue");
-    ASSERT_TRUE(window->SaveProject());
-    std::string folder = window->ProjectFolder();
+    ASSERT_TRUE(window->Session().Save());
+    std::string folder = window->Session().Folder();
     EXPECT_NE(ReadFile(folder + "/space0/notes.xml").find("colour=\"blue\""), std::string::npos);
     window->Close(true);
     Yield();
@@ -211,9 +214,9 @@ TEST_F(MainWindowTest, AddPictureLaysAPhotoOnTheDeskAndAsksForItsPicture) {
     const std::string picture = penwick::test::MakeScratchFolder("pictures") + "/sky.png";
     ASSERT_TRUE(wxImage(200, 140, true).SaveFile(wxString::FromUTF8(picture), wxBITMAP_TYPE_PNG));
     ASSERT_TRUE(photo->OpenPicture(picture, true, true, PhotoStyle::kNormal));
-    const std::string folder = window->ProjectFolder();
+    const std::string folder = window->Session().Folder();
     EXPECT_EQ(photo->FolderPath(), folder + "/pic_0.pic");
-    ASSERT_TRUE(window->SaveProject());
+    ASSERT_TRUE(window->Session().Save());
     window->Close(true);
     Yield();
 
@@ -224,4 +227,46 @@ TEST_F(MainWindowTest, AddPictureLaysAPhotoOnTheDeskAndAsksForItsPicture) {
     ASSERT_STREQ(back->kind_name(), "Photo");
     EXPECT_EQ(back->FolderName(), "pic_0.pic");
     EXPECT_TRUE(back->Picture().IsOk());
+}
+
+// A few commands run through their rows of the command table; one whose
+// window is not part of the program yet does nothing.
+TEST_F(MainWindowTest, CommandsRunTheHandlerOfTheirRow) {
+    struct Case {
+        int command;
+        std::function<bool(MainWindow*)> done;
+    };
+    const Case cases[] = {
+        {kCmdDesk1 + 2,
+         [](MainWindow* w) { return w->GetProjectsView()->Desk()->CurrentDesk() == 2; }},
+        {kCmdYellowNote + 3,
+         [](MainWindow* w) {
+             return w->GetProjectsView()->Desk()->DeskList(0).size() == 1 &&
+                    g_store->GetPref("sticky_colour") == "purple";
+         }},
+        {kCmdToggleNotes,
+         [](MainWindow* w) { return !w->GetProjectsView()->Desk()->DeskLayout(); }},
+        {kCmdShowTwitter, [](MainWindow* w) { return w->GetUndoStack()->empty(); }},
+    };
+    for (const Case& c : cases) {
+        MainWindow* window = NewWindow();
+        EXPECT_EQ(FindCommand(c.command)->id, c.command);
+        RunCommand(*window, c.command);
+        EXPECT_TRUE(c.done(window)) << c.command;
+        window->Close(true);
+        Yield();
+    }
+}
+
+// The pad's rich-text mode is the desk surface's alone: the pad is saved
+// under the name its mode gives, whoever changed the mode.
+TEST_F(MainWindowTest, ThePadIsSavedAsTheKindOfTextItShows) {
+    MainWindow* window = NewWindow();
+    const std::string folder = window->Session().Folder();
+    window->GetProjectsView()->SetRichText(true);
+    window->GetProjectsView()->ActivePad()->set_text("rich words");
+    ASSERT_TRUE(window->Session().Save());
+    EXPECT_EQ(window->Session().PadFile(), folder + "/pad.rtf");
+    EXPECT_TRUE(platform::FileExists(folder + "/pad.rtf"));
+    EXPECT_FALSE(platform::FileExists(folder + "/pad.txt"));
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "mainwin/main_window.h"
+#include "mainwin/project_session.h"
 #include "mainwin/projects_view.h"
 #include "tests/support/app_store_test.h"
 #include "tests/support/gui_test_support.h"
@@ -34,8 +35,8 @@ class MainWindowTestBase : public AppStoreTest {
     }
     // Saves and closes the window, then opens its project again.
     static MainWindow* Reopen(MainWindow* window) {
-        const std::string folder = window->ProjectFolder();
-        EXPECT_TRUE(window->SaveProject());
+        const std::string folder = window->Session().Folder();
+        EXPECT_TRUE(window->Session().Save());
         window->Close(true);
         Yield();
         return OpenWindow(folder);

@@ -91,7 +91,8 @@ class PaperPickerTest : public penwick::test::MainWindowTestBase {
     // Gives the window a paper other than the ones the tests choose, and
     // makes it the stored one.
     void StartWithPlainA4(MainWindow* window) {
-        window->ApplyPaper(PaperRoot() + "int_paper/plain/plain_a4.xml");
+        window->Session().ApplyPaper(PaperRoot() + "int_paper/plain/plain_a4.xml");
+        window->Relayout();
         g_store->SetPref("paper", "paper/int_paper/plain/plain_a4.xml");
         g_store->SetIntPref("lines", 30);
         ASSERT_EQ(window->GetPaper()->lines, 30);
@@ -347,7 +348,7 @@ TEST_F(PaperPickerTest, ChoosingAPaperAppliesItAndStoresThePaperAndItsLines) {
         EXPECT_EQ(window->GetPaper()->lines, c.lines);
         EXPECT_TRUE(window->GetPaper()->visible_lines);
         PaperInfo kept;
-        ASSERT_TRUE(kept.read_paper(window->ProjectFolder() + "/paper.xml"));
+        ASSERT_TRUE(kept.read_paper(window->Session().Folder() + "/paper.xml"));
         EXPECT_EQ(kept.lines, c.lines) << "the project keeps its copy";
     }
 }

@@ -11,9 +11,12 @@
 
 #include "desk/main_back.h"
 #include "desk/note_window.h"
+#include "mainwin/file_commands.h"
 #include "mainwin/main_menus.h"
 #include "mainwin/main_window.h"
+#include "mainwin/project_session.h"
 #include "mainwin/projects_view.h"
+#include "mainwin/save_commands.h"
 #include "mainwin/tests/main_window_test.h"
 #include "platform/file_system.h"
 #include "projects/project_info.h"
@@ -77,7 +80,7 @@ class SavingTest : public penwick::test::MainWindowTestBase {
     static bool EventuallyHolds(MainWindow* window, const std::string& path,
                                 const std::string& text) {
         for (int i = 0; i < 200; ++i) {
-            window->QuickSave();
+            QuickSave(*window);
             if (ReadFile(path).find(text) != std::string::npos) {
                 return true;
             }
@@ -93,10 +96,10 @@ class SavingTest : public penwick::test::MainWindowTestBase {
 
 TEST_F(SavingTest, ThePadIsSavedAFewSecondsAfterTheWriterPauses) {
     MainWindow* window = NewWindow();
-    const std::string pad_file = window->ProjectFolder() + "/pad.txt";
-    window->SaveProject();
+    const std::string pad_file = window->Session().Folder() + "/pad.txt";
+    window->Session().Save();
     window->GetProjectsView()->ActivePad()->control()->WriteText("typed just now");
-    window->QuickSave();
+    QuickSave(*window);
     wxMilliSleep(50);
     EXPECT_EQ(ReadFile(pad_file), "") << "not while the writer is still typing";
     WaitForThePause();
@@ -105,11 +108,11 @@ TEST_F(SavingTest, ThePadIsSavedAFewSecondsAfterTheWriterPauses) {
 
 TEST_F(SavingTest, TheShownDeskIsSavedOnceItStayedTheSameForOneLook) {
     MainWindow* window = NewWindow();
-    const std::string notes_file = window->ProjectFolder() + "/space0/notes.xml";
+    const std::string notes_file = window->Session().Folder() + "/space0/notes.xml";
     window->MenuCommand(kCmdYellowNote);
     auto* note = static_cast<NoteWindow*>(window->GetProjectsView()->Desk()->DeskList(0)[0].get());
     note->set_text("a note");
-    window->QuickSave();
+    QuickSave(*window);
     wxMilliSleep(50);
     EXPECT_EQ(ReadFile(notes_file).find("a note"), std::string::npos) << "still changing";
     EXPECT_TRUE(EventuallyHolds(window, notes_file, "a note"));
@@ -121,27 +124,27 @@ TEST_F(SavingTest, TheShownDeskIsSavedOnceItStayedTheSameForOneLook) {
 
 TEST_F(SavingTest, AFailedSaveIsSaidOnceUntilASaveWorksAgain) {
     MainWindow* window = NewWindow("words");
-    BlockPadFile(window->ProjectFolder());
+    BlockPadFile(window->Session().Folder());
     DialogAnswers answers;
     window->TimerFired(0);  // the autosave
     window->TimerFired(0);
     ASSERT_EQ(answers.asked.size(), 1u);
     EXPECT_NE(answers.asked[0].message.find("could not save pad.txt"), std::string::npos)
         << answers.asked[0].message;
-    EXPECT_EQ(window->UnsavedFiles(),
-              std::vector<std::string>{window->ProjectFolder() + "/pad.txt"});
+    EXPECT_EQ(window->Session().UnsavedFiles(),
+              std::vector<std::string>{window->Session().Folder() + "/pad.txt"});
 
-    platform::DeleteFolderTree(window->ProjectFolder() + "/pad.txt");
+    platform::DeleteFolderTree(window->Session().Folder() + "/pad.txt");
     window->TimerFired(0);
-    EXPECT_EQ(ReadFile(window->ProjectFolder() + "/pad.txt"), "words");
-    BlockPadFile(window->ProjectFolder());
+    EXPECT_EQ(ReadFile(window->Session().Folder() + "/pad.txt"), "words");
+    BlockPadFile(window->Session().Folder());
     window->TimerFired(0);
     EXPECT_EQ(answers.asked.size(), 2u) << "said again after a save that worked";
 }
 
 TEST_F(SavingTest, ClosingAfterAFailedSaveAsksFirst) {
     MainWindow* window = NewWindow("words");
-    BlockPadFile(window->ProjectFolder());
+    BlockPadFile(window->Session().Folder());
     // "Stay": the window stays, with its text.
     EXPECT_EQ(AnswerWarnBoxes(1, [&] { EXPECT_FALSE(window->Close(false)); }), 1);
     Yield();
@@ -155,7 +158,7 @@ TEST_F(SavingTest, ClosingAfterAFailedSaveAsksFirst) {
 TEST_F(SavingTest, ChangingDeskSaysWhenTheNotesOfTheDeskLeftCouldNotBeSaved) {
     MainWindow* window = NewWindow();
     window->MenuCommand(kCmdYellowNote);
-    const std::string notes_file = window->ProjectFolder() + "/space0/notes.xml";
+    const std::string notes_file = window->Session().Folder() + "/space0/notes.xml";
     std::remove(notes_file.c_str());
     ASSERT_TRUE(platform::EnsureFolder(notes_file));
     WriteFile(notes_file + "/inside", "x");
@@ -170,21 +173,26 @@ TEST_F(SavingTest, TheSaveQuestionSavesTheWorkingFolderWhateverTheAnswer) {
     g_store->SetBoolPref("always_warn_on_close", true);
     MainWindow* window = NewWindow();
     window->GetProjectsView()->ActivePad()->control()->WriteText("typed before the question");
-    EXPECT_EQ(AnswerWarnBoxes(1, [&] { EXPECT_EQ(window->AskToSave(true), 1); }), 1);  // "No"
-    EXPECT_EQ(ReadFile(window->ProjectFolder() + "/pad.txt"), "typed before the question");
+    EXPECT_EQ(
+        AnswerWarnBoxes(1, [&] { EXPECT_EQ(AskToSave(*window, true), SaveAnswer::kNotSaved); }),
+        1);  // "No"
+    EXPECT_EQ(ReadFile(window->Session().Folder() + "/pad.txt"), "typed before the question");
 }
 
 TEST_F(SavingTest, TheSaveQuestionIsAskedOnlyWhenTheProjectChanged) {
     g_store->SetBoolPref("always_warn_on_close", true);
     MainWindow* window = NewWindow();
-    EXPECT_EQ(AnswerWarnBoxes(2, [&] { EXPECT_EQ(window->AskToSave(true), 0); }), 0);
+    EXPECT_EQ(AnswerWarnBoxes(2, [&] { EXPECT_EQ(AskToSave(*window, true), SaveAnswer::kSaved); }),
+              0);
     for (const std::function<void()>& change : std::vector<std::function<void()>>{
              [&] { window->GetProjectsView()->ActivePad()->control()->WriteText("x"); },
              [&] { window->MenuCommand(kCmdYellowNote); },
          }) {
-        window->MarkProjectFileCurrent();
+        window->Session().MarkProjectFileCurrent();
         change();
-        EXPECT_EQ(AnswerWarnBoxes(2, [&] { EXPECT_EQ(window->AskToSave(true), 2); }), 1);
+        EXPECT_EQ(AnswerWarnBoxes(
+                      2, [&] { EXPECT_EQ(AskToSave(*window, true), SaveAnswer::kCancelled); }),
+                  1);
     }
 }
 
@@ -192,10 +200,11 @@ TEST_F(SavingTest, YesRepacksTheProjectFileItAlreadyHasWithoutAskingForAName) {
     g_store->SetBoolPref("always_warn_on_close", true);
     MainWindow* window = NewWindow("first version");
     const std::string project_file = MakeScratchFolder("projects") + "/story.itx";
-    ASSERT_TRUE(window->SaveExportedProjectFileTo(project_file));
+    ASSERT_TRUE(SaveExportedProjectFileTo(*window, project_file));
     window->GetProjectsView()->ActivePad()->control()->AppendText(", second");
     DialogAnswers answers;
-    EXPECT_EQ(AnswerWarnBoxes(0, [&] { EXPECT_EQ(window->AskToSave(true), 0); }), 1);
+    EXPECT_EQ(AnswerWarnBoxes(0, [&] { EXPECT_EQ(AskToSave(*window, true), SaveAnswer::kSaved); }),
+              1);
     EXPECT_TRUE(answers.asked.empty()) << "no file dialog";
     const std::string unpacked = MakeScratchFolder("unpacked");
     ASSERT_TRUE(UnpackArchive(project_file, unpacked).Clean());
@@ -207,11 +216,11 @@ TEST_F(SavingTest, TheProjectShownIsTheOneOpenedAtTheNextStart) {
     EXPECT_EQ(g_store->GetPref("selected_project"), window->CurrentProject()->uuid);
     window->MenuCommand(kCmdNew);
     EXPECT_EQ(g_store->GetPref("selected_project"), window->CurrentProject()->uuid);
-    const std::string second = window->ProjectFolder();
+    const std::string second = window->Session().Folder();
     window->Close(true);
     Yield();
     MainWindow* other = NewWindow();
-    other->SwitchToFolder(second);
+    SwitchToFolder(*other, second);
     EXPECT_EQ(g_store->GetPref("selected_project"), other->CurrentProject()->uuid);
 }
 
@@ -220,8 +229,8 @@ TEST_F(SavingTest, APadThatCouldNotBeReadIsSaidAndNeverSavedOver) {
         GTEST_SKIP() << "every file is readable to root";
     }
     MainWindow* window = NewWindow("kept on disk");
-    const std::string folder = window->ProjectFolder();
-    ASSERT_TRUE(window->SaveProject());
+    const std::string folder = window->Session().Folder();
+    ASSERT_TRUE(window->Session().Save());
     window->Close(true);
     Yield();
     ASSERT_EQ(chmod((folder + "/pad.txt").c_str(), 0), 0);
@@ -231,19 +240,19 @@ TEST_F(SavingTest, APadThatCouldNotBeReadIsSaidAndNeverSavedOver) {
     EXPECT_NE(answers.asked[0].message.find("could not read"), std::string::npos);
     again->GetProjectsView()->ActivePad()->control()->WriteText("typed after");
     WaitForThePause();
-    again->QuickSave();
-    EXPECT_FALSE(again->SaveProject());
+    QuickSave(*again);
+    EXPECT_FALSE(again->Session().Save());
     chmod((folder + "/pad.txt").c_str(), 0644);
     EXPECT_EQ(ReadFile(folder + "/pad.txt"), "kept on disk");
 }
 
 TEST_F(SavingTest, NewStaysOnAProjectWhoseTypingCouldNotBeSaved) {
     MainWindow* window = NewWindow("typed, not on disk");
-    const std::string folder = window->ProjectFolder();
+    const std::string folder = window->Session().Folder();
     BlockPadFile(folder);
     DialogAnswers answers;
     window->MenuCommand(kCmdNew);
-    EXPECT_EQ(window->ProjectFolder(), folder);
+    EXPECT_EQ(window->Session().Folder(), folder);
     EXPECT_EQ(window->GetProjectsView()->ActivePad()->control()->GetValue(), "typed, not on disk");
     ASSERT_EQ(answers.asked.size(), 1u);
     EXPECT_NE(answers.asked[0].message.find("could not save pad.txt"), std::string::npos)

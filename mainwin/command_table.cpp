@@ -1,0 +1,287 @@
+#include "mainwin/command_table.h"
+
+#include <wx/accel.h>
+
+#include <string>
+
+#include "desk/main_back.h"
+#include "mainwin/desk_commands.h"
+#include "mainwin/export_commands.h"
+#include "mainwin/file_commands.h"
+#include "mainwin/main_window.h"
+#include "mainwin/paper_picker.h"
+#include "mainwin/print_commands.h"
+#include "mainwin/projects_view.h"
+#include "settings/preferences.h"
+#include "store/app_store.h"
+#include "text/base_text_view.h"
+#include "text/text_entry_window.h"
+#include "text/text_panel.h"
+#include "text/undo_stack.h"
+#include "widgets/about_dialog.h"
+
+namespace {
+
+// ---- Handlers of the commands that are a line or two ----------------------
+
+// Edit commands act on the note being written in, else on the pad.
+TextEntryWindow& EditTarget(MainWindow& window) {
+    MainBack* desk = window.GetProjectsView()->Desk();
+    TextEntryWindow* entry = desk->TextTarget();
+    if (!entry || std::string(entry->kind_name()) != "Sticky") {
+        entry = desk;
+    }
+    return *entry;
+}
+
+void Open(MainWindow& window) {
+    OpenNotebook(window, true, "");
+}
+void Save(MainWindow& window) {
+    SaveNotebook(window, false);
+}
+void SaveAs(MainWindow& window) {
+    SaveNotebook(window, true);
+}
+void SaveProjectFile(MainWindow& window) {
+    SaveExportedProjectFile(window, true);
+}
+void ExportPlainText(MainWindow& window) {
+    ExportText(window, false);
+}
+void ExportTextWithNotes(MainWindow& window) {
+    ExportText(window, true);
+}
+void ExportRichText(MainWindow& window) {
+    ExportRtf(window, false);
+}
+void ExportRtfWithNotes(MainWindow& window) {
+    ExportRtf(window, true);
+}
+
+void Undo(MainWindow& window) {
+    window.GetUndoStack()->undo();
+}
+void Cut(MainWindow& window) {
+    EditTarget(window).cut();
+}
+void Copy(MainWindow& window) {
+    EditTarget(window).copy();
+}
+void Paste(MainWindow& window) {
+    EditTarget(window).paste();
+}
+void SelectAll(MainWindow& window) {
+    if (TextEntryWindow& entry = EditTarget(window); entry.target()) {
+        entry.target()->control()->SetSelection(-1, -1);
+    }
+}
+
+void TogglePad(MainWindow& window) {
+    ToggleShowingPad(window);
+}
+void ToggleNotes(MainWindow& window) {
+    ToggleShowingNotes(window, true);
+}
+
+void CleanUpProjects(MainWindow& window) {
+    g_store->Projects().ScanProjectFolders(&window, false);
+    g_store->NotifyPrefsUsers();
+}
+
+template <int kColour>
+void AddNoteOf(MainWindow& window) {
+    AddNote(window, kColour);
+}
+template <int kDesk>
+void GoToDesk(MainWindow& window) {
+    ChangeDesk(window, kDesk, true);
+}
+
+void ChangePaper(MainWindow& window) {
+    PaperPicker picker(&window);
+    picker.ShowCovering();
+}
+
+void Print(MainWindow& window) {
+    PrintPad(window, window.Printing());
+}
+void SetUpPage(MainWindow& window) {
+    PageSetup(window, window.Printing());
+}
+void PreviewPrint(MainWindow& window) {
+    PrintPreview(window, window.Printing());
+}
+
+void OpenManual(MainWindow& window) {
+    g_store->OpenWebPage("/docs", &window);
+}
+void CheckForUpdates(MainWindow& window) {
+    g_store->OpenWebPage(std::string("/update.php?version=") + kPenwickVersion, &window);
+}
+void OpenFaq(MainWindow& window) {
+    g_store->OpenWebPage("/faq/", &window);
+}
+void GiveFeedback(MainWindow& window) {
+    g_store->OpenWebPage("/suggestions.php", &window);
+}
+void ShowAbout(MainWindow&) {
+    AboutDialog about;
+    about.ShowModal();
+}
+
+// ---- The table ------------------------------------------------------------
+
+constexpr CommandKey kNoKey{};
+constexpr CommandKey Ctrl(int code) {
+    return {wxACCEL_CTRL, code};
+}
+constexpr CommandKey CtrlShift(int code) {
+    return {wxACCEL_CTRL | wxACCEL_SHIFT, code};
+}
+constexpr CommandKey Alt(int code) {
+    return {wxACCEL_ALT, code};
+}
+
+using M = MainMenu;
+constexpr EnabledWhen kAlways = EnabledWhen::kAlways;
+constexpr EnabledWhen kNotYet = EnabledWhen::kNotYet;
+
+constexpr CommandRow Separator(MainMenu menu) {
+    return {0, menu, nullptr, kNoKey, kNotYet, nullptr};
+}
+
+// A row per menu item, in menu order. A command of a later window becomes
+// available by giving its row a handler and kAlways.
+const CommandRow kRows[] = {
+    // id, menu, label (and the shortcut it shows), accelerator, enabled, handler
+    {kCmdNew, M::kFile, "&New\tCtrl+N", Ctrl('N'), kAlways, NewProject},
+    {kCmdOpen, M::kFile, "&Open\tCtrl+O", Ctrl('O'), kAlways, Open},
+    {kCmdSave, M::kFile, "&Save\tCtrl+S", Ctrl('S'), kAlways, Save},
+    {kCmdSaveAs, M::kFile, "Save &As\tShift+Ctrl+S", CtrlShift('S'), kAlways, SaveAs},
+    Separator(M::kFile),
+    {kCmdSaveProjectFile, M::kFile, "Save exported project file...", kNoKey, kAlways,
+     SaveProjectFile},
+    {kCmdImportProjectFile, M::kFile, "Import project file...", kNoKey, kAlways, ImportProjectFile},
+    Separator(M::kFile),
+    {kCmdExportText, M::kFile, "Export as &TeXT file\tCtrl+T", Ctrl('T'), kAlways, ExportPlainText},
+    {kCmdExportTextWithNotes, M::kFile, "Export as TeXT file with Notes", kNoKey, kAlways,
+     ExportTextWithNotes},
+    {kCmdExportRtf, M::kFile, "Export as &Rich Text File (Word)\tCtrl+R", Ctrl('R'), kAlways,
+     ExportRichText},
+    {kCmdExportRtfWithNotes, M::kFile, "Export as Rich Text File (Word) with notes", kNoKey,
+     kAlways, ExportRtfWithNotes},
+
+    {kCmdUndo, M::kEdit, "Undo\tCtrl+Z", Ctrl('Z'), kAlways, Undo},
+    {kCmdCut, M::kEdit, "Cut\tCtrl+X", Ctrl('X'), kAlways, Cut},
+    {kCmdCopy, M::kEdit, "&Copy\tCtrl+C", Ctrl('C'), kAlways, Copy},
+    {kCmdPaste, M::kEdit, "Paste\tCtrl+V", Ctrl('V'), kAlways, Paste},
+    Separator(M::kEdit),
+    {kCmdSelectAll, M::kEdit, "Select All\tCtrl+A", Ctrl('A'), kAlways, SelectAll},
+    Separator(M::kEdit),
+    {kCmdFind, M::kEdit, "Find\tCtrl+F", Ctrl('F'), kNotYet, nullptr},
+
+    {kCmdFullScreen, M::kView, "Full Screen\tShift+Ctrl+0", CtrlShift('0'), kNotYet, nullptr},
+    {kCmdPadFont, M::kView, "Change &Pad Font\tShift+Ctrl+F", CtrlShift('F'), kNotYet, nullptr},
+    {kCmdNoteFont, M::kView, "Change Note F&ont\tAlt+F", Alt('F'), kNotYet, nullptr},
+    {kCmdToggleLines, M::kView, "&Toggle Drawn Lines\tCtrl+L", Ctrl('L'), kNotYet, nullptr},
+    {kCmdSmallerText, M::kView, "Smaller Text on Page (More Lines)\tCtrl+-", Ctrl('-'), kNotYet,
+     nullptr},
+    {kCmdBiggerText, M::kView, "Bigger Text on Page (Less Lines)\tCtrl+=", Ctrl('='), kNotYet,
+     nullptr},
+    Separator(M::kView),
+    {kCmdTogglePad, M::kView, "Toggle Showing Pad\tCtrl+P", Ctrl('P'), kAlways, TogglePad},
+    {kCmdToggleNotes, M::kView, "Toggle Showing Notes\tShift+Ctrl+W", CtrlShift('W'), kAlways,
+     ToggleNotes},
+    Separator(M::kView),
+    {kCmdFloatMenu, M::kView, "Use Float Menu\tShift+Ctrl+M", CtrlShift('M'), kNotYet, nullptr},
+    {kCmdFadeMenu, M::kView, "Use Fade Menu\tAlt+M", Alt('M'), kNotYet, nullptr},
+    // The label shows Ctrl+Alt+M, which the toolkit makes live; the table
+    // adds Ctrl+Shift+Alt+M.
+    {kCmdLeftMenu,
+     M::kView,
+     "Use Left Always On Menu\tCtrl+Alt+M",
+     {wxACCEL_CTRL | wxACCEL_SHIFT | wxACCEL_ALT, 'M'},
+     kNotYet,
+     nullptr},
+    Separator(M::kView),
+    {kCmdPreferences, M::kView, "&Preferences...\tCtrl+,", Ctrl(','), kNotYet, nullptr},
+
+    {kCmdToggleProjects, M::kProjects, "Toggle Showing Projects Dialog\tShift+Ctrl+P",
+     CtrlShift('P'), kNotYet, nullptr},
+    {kCmdShowTwitter, M::kProjects, "Show Twitter\tShift+Ctrl+T", CtrlShift('T'), kNotYet, nullptr},
+    {kCmdFreewriteClock, M::kProjects, "Show/Hide Freewrite Clock", kNoKey, kNotYet, nullptr},
+    Separator(M::kProjects),
+    {kCmdCleanUpProjects, M::kProjects, "Clean Up Projects", kNoKey, kAlways, CleanUpProjects},
+
+    {kCmdYellowNote, M::kNotes, "Yellow\tShift+Ctrl+1", CtrlShift('1'), kAlways, AddNoteOf<0>},
+    {kCmdYellowNote + 1, M::kNotes, "Blue\tShift+Ctrl+2", CtrlShift('2'), kAlways, AddNoteOf<1>},
+    {kCmdYellowNote + 2, M::kNotes, "Green\tShift+Ctrl+3", CtrlShift('3'), kAlways, AddNoteOf<2>},
+    {kCmdYellowNote + 3, M::kNotes, "Purple\tShift+Ctrl+4", CtrlShift('4'), kAlways, AddNoteOf<3>},
+    {kCmdYellowNote + 4, M::kNotes, "Pink\tShift+Ctrl+5", CtrlShift('5'), kAlways, AddNoteOf<4>},
+    {kCmdOrangeNote, M::kNotes, "Orange\tShift+Ctrl+6", CtrlShift('6'), kAlways, AddNoteOf<5>},
+    Separator(M::kNotes),
+    // The label's Ctrl+0 is the only key it has.
+    {kCmdArrangeNotes, M::kNotes, "Arrange Notes\tCtrl+0", kNoKey, kNotYet, nullptr},
+    Separator(M::kNotes),
+    {kCmdAddPicture, M::kNotes, "Add Picture", kNoKey, kAlways, AddPicture},
+
+    {kCmdChangePaper, M::kPad, "&Change paper", kNoKey, kAlways, ChangePaper},
+    Separator(M::kPad),
+    {kCmdZoomIn, M::kPad, "Zoom In\tCtrl+]", Ctrl(']'), kNotYet, nullptr},
+    {kCmdZoomOut, M::kPad, "Zoom Out\tCtrl+[", Ctrl('['), kNotYet, nullptr},
+    {kCmdZoom200, M::kPad, "&200% Zoom", kNoKey, kNotYet, nullptr},
+    {kCmdZoom175, M::kPad, "&175% Zoom", kNoKey, kNotYet, nullptr},
+    {kCmdZoom150, M::kPad, "&150% Zoom", kNoKey, kNotYet, nullptr},
+    {kCmdZoom125, M::kPad, "&125% Zoom", kNoKey, kNotYet, nullptr},
+    {kCmdStandardZoom, M::kPad, "Standard &Zoom (100%)\tCtrl+\\", Ctrl('\\'), kNotYet, nullptr},
+    {kCmdZoom75, M::kPad, "&75% Zoom", kNoKey, kNotYet, nullptr},
+    {kCmdZoom50, M::kPad, "&50% Zoom", kNoKey, kNotYet, nullptr},
+    {kCmdZoom25, M::kPad, "&25% Zoom", kNoKey, kNotYet, nullptr},
+
+    {kCmdPrint, M::kPrint, "&Print", kNoKey, kAlways, Print},
+    {kCmdPageSetup, M::kPrint, "Page &Setup", kNoKey, kAlways, SetUpPage},
+    {kCmdPrintPreview, M::kPrint, "Print Pre&view", kNoKey, kAlways, PreviewPrint},
+
+    {kCmdShowDesks, M::kDesks, "&Show Desks\tCtrl+D", Ctrl('D'), kAlways, ShowDesks},
+    {kCmdDesk1, M::kDesks, "Desk 1\tCtrl+1", Ctrl('1'), kAlways, GoToDesk<0>},
+    {kCmdDesk1 + 1, M::kDesks, "Desk 2\tCtrl+2", Ctrl('2'), kAlways, GoToDesk<1>},
+    {kCmdDesk1 + 2, M::kDesks, "Desk 3\tCtrl+3", Ctrl('3'), kAlways, GoToDesk<2>},
+    {kCmdDesk4, M::kDesks, "Desk 4\tCtrl+4", Ctrl('4'), kAlways, GoToDesk<3>},
+
+    {kCmdManual, M::kHelp, "Penwick &Manual", kNoKey, kAlways, OpenManual},
+    {kCmdCheckUpdates, M::kHelp, "&Check for updates.", kNoKey, kAlways, CheckForUpdates},
+    {kCmdFaq, M::kHelp, "&FAQ.", kNoKey, kAlways, OpenFaq},
+    {kCmdFeedback, M::kHelp, "&Give us Feedback...", kNoKey, kAlways, GiveFeedback},
+    {kCmdAbout, M::kHelp, "&About Penwick", kNoKey, kAlways, ShowAbout},
+};
+
+}  // namespace
+
+CommandTable MainCommands() {
+    return {kRows, sizeof(kRows) / sizeof(kRows[0])};
+}
+
+const CommandRow* FindCommand(int command) {
+    if (command == 0) {
+        return nullptr;  // separators
+    }
+    for (const CommandRow& row : MainCommands()) {
+        if (row.id == command) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+bool IsCommandAvailable(int command) {
+    const CommandRow* row = FindCommand(command);
+    return row && row->enabled == EnabledWhen::kAlways && row->handler;
+}
+
+void RunCommand(MainWindow& window, int command) {
+    if (!IsCommandAvailable(command)) {
+        return;  // its window is not part of the program yet
+    }
+    FindCommand(command)->handler(window);
+}
