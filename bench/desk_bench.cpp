@@ -43,7 +43,7 @@ class BenchTop : public iTopWindow {
 
   private:
     std::string m_folder;
-    UndoStack m_undo{this};
+    UndoStack m_undo;
 };
 
 // A 1280 x 900 window with a pad and 200 items in its margins: notes of

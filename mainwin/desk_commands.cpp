@@ -29,7 +29,7 @@ void MainWindow::ChangeDesk(int desk, bool with_undo) {
         surface->SetDeskLayout(true);
     }
     if (with_undo) {
-        m_undo->push(std::make_unique<undo_change_desk>(m_current_desk, desk));
+        m_undo->push(std::make_unique<undo_change_desk>(this, m_current_desk, desk));
     }
     if (!SaveDeskNotes(m_current_desk)) {
         SayUnsaved({NotesFilePath(DeskFolder(m_project_folder, m_current_desk))});

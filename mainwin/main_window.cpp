@@ -118,7 +118,7 @@ void MainWindow::CommonInit() {
     TakeProjectLock();
     m_paper = std::make_unique<PaperInfo>();
     m_paper->read_paper(g_store->Paths().resource_folder + g_store->GetPref("paper"));
-    m_undo = std::make_unique<UndoStack>(this);
+    m_undo = std::make_unique<UndoStack>();
     m_current_desk = 0;
     auto icons = std::async(std::launch::async, DecodeProgramIcons,
                             g_store->Paths().resource_folder + "icons/");

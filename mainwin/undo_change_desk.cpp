@@ -2,8 +2,6 @@
 
 #include "mainwin/main_window.h"
 
-void undo_change_desk::perform(iTopWindow* owner) {
-    if (auto* window = dynamic_cast<MainWindow*>(owner)) {
-        window->ChangeDesk(m_old_desk, false);
-    }
+void undo_change_desk::perform() {
+    m_window->ChangeDesk(m_old_desk, false);
 }

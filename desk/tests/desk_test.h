@@ -32,7 +32,7 @@ class RecordingTop : public iTopWindow {
     const char* GetProjectFolder() override { return project_folder.c_str(); }
     void TweetText(const char* text) override { tweets.emplace_back(text); }
 
-    UndoStack undo{this};
+    UndoStack undo;
     // The working folder the desk's photos go into; none by default.
     std::string project_folder;
     std::vector<bool> shown_calls;

@@ -81,7 +81,8 @@ TEST_F(DeskUndoTest, RecordsCarryTheirLabelsAndKinds) {
         SCOPED_TRACE(c.undo);
         EXPECT_EQ(c.record->undo_text(), c.undo);
         EXPECT_EQ(c.record->redo_text(), c.redo);
-        EXPECT_EQ(c.record->kind(), c.kind);
+        // The kind numbers are the records' own.
+        EXPECT_EQ(static_cast<int>(c.record->kind()), c.kind);
     }
 }
 
@@ -90,10 +91,10 @@ TEST_F(DeskUndoTest, UndoOfAddingANoteRemovesIt) {
     ASSERT_TRUE(top.undo.empty()) << "a note placed by the program records nothing";
     NoteWindow* added = back->AddNextNote();
     ASSERT_NE(top.undo.top(), nullptr);
-    EXPECT_EQ(top.undo.top()->kind(), 9);
+    EXPECT_EQ(top.undo.top()->kind(), UndoKind::kAddNote);
     ASSERT_EQ(Desk(0), (std::vector<WeeWin*>{kept, added}));
 
-    EXPECT_EQ(top.undo.undo(), 1);
+    EXPECT_EQ(top.undo.undo(), UndoResult::kUndone);
     EXPECT_EQ(Desk(0), std::vector<WeeWin*>{kept});
     EXPECT_EQ(back->TargetItem(), nullptr);
     EXPECT_TRUE(top.undo.empty());
@@ -111,10 +112,10 @@ TEST_F(DeskUndoTest, UndoOfDeletingPutsTheNoteBackAsItWas) {
     EXPECT_EQ(Desk(0), (std::vector<WeeWin*>{first, last}));
     EXPECT_EQ(back->TargetItem(), nullptr);
     ASSERT_NE(top.undo.top(), nullptr);
-    EXPECT_EQ(top.undo.top()->kind(), 10);
+    EXPECT_EQ(top.undo.top()->kind(), UndoKind::kDeleteNote);
     EXPECT_TRUE(static_cast<const undo_delete_note*>(top.undo.top())->OwnsItem());
 
-    EXPECT_EQ(top.undo.undo(), 1);
+    EXPECT_EQ(top.undo.undo(), UndoResult::kUndone);
     ASSERT_EQ(Desk(0), (std::vector<WeeWin*>{first, middle, last}));
     EXPECT_EQ(middle->Text(), "buy stamps");
     EXPECT_EQ(middle->Colour(), "blue");
@@ -159,9 +160,9 @@ TEST_F(DeskUndoTest, UndoOfMovingBringsTheNoteBackToItsDesk) {
         EXPECT_EQ(Desk(to), std::vector<WeeWin*>{note});
         EXPECT_EQ(back->TargetItem(), nullptr);
         ASSERT_NE(top.undo.top(), nullptr);
-        EXPECT_EQ(top.undo.top()->kind(), 11);
+        EXPECT_EQ(top.undo.top()->kind(), UndoKind::kMoveDeskNote);
 
-        EXPECT_EQ(top.undo.undo(), 1);
+        EXPECT_EQ(top.undo.undo(), UndoResult::kUndone);
         EXPECT_EQ(Desk(0), std::vector<WeeWin*>{note});
         EXPECT_TRUE(Desk(to).empty());
         EXPECT_DOUBLE_EQ(note->U(), -1.2);
@@ -177,7 +178,7 @@ TEST_F(DeskUndoTest, UndoOfMovingPutsTheNoteBackAtItsPlaceInTheStack) {
         NoteWindow* moved = back->AddNoteAt(-1.2, 0.2, "blue");
         NoteWindow* above = back->AddNoteAt(-1.2, 0.3, "pink");
         back->MoveItemToDesk(moved, 0, to, true);
-        EXPECT_EQ(top.undo.undo(), 1);
+        EXPECT_EQ(top.undo.undo(), UndoResult::kUndone);
         EXPECT_EQ(Desk(0), (std::vector<WeeWin*>{below, moved, above}));
         EXPECT_TRUE(Desk(2).empty());
         back->ClearDesks();
@@ -215,12 +216,12 @@ TEST_F(DeskUndoTest, UndoOfAColourGivesTheOldColourBack) {
         EXPECT_TRUE(top.undo.empty()) << "a new note's colour records nothing";
         note->SetColour(c.to);
         ASSERT_NE(top.undo.top(), nullptr);
-        ASSERT_EQ(top.undo.top()->kind(), 12);
+        ASSERT_EQ(top.undo.top()->kind(), UndoKind::kChangeNoteColour);
         const auto* record = static_cast<const undo_change_note_colour*>(top.undo.top());
         EXPECT_EQ(record->OldColour(), c.from);
         EXPECT_EQ(record->NewColour(), c.to);
 
-        EXPECT_EQ(top.undo.undo(), 1);
+        EXPECT_EQ(top.undo.undo(), UndoResult::kUndone);
         EXPECT_EQ(note->Colour(), c.from);
         EXPECT_TRUE(top.undo.empty()) << "undoing a colour records nothing";
         back->ClearDesks();
@@ -272,7 +273,7 @@ TEST_F(DeskUndoTest, UndoneDeleteKeepsTheItemAlive) {
 TEST_F(DeskUndoTest, UndoWithAnEmptyStackChangesNothing) {
     NoteWindow* note = back->AddNoteAt(-1.2, 0, "blue");
     ASSERT_TRUE(top.undo.empty());
-    EXPECT_EQ(top.undo.undo(), 0);
+    EXPECT_EQ(top.undo.undo(), UndoResult::kNothingToUndo);
     EXPECT_EQ(Desk(0), std::vector<WeeWin*>{note});
     EXPECT_EQ(note->Colour(), "blue");
 }
@@ -302,7 +303,7 @@ TEST_F(DeskUndoTest, RecordsOfAnItemFreedSinceDoNothing) {
         ASSERT_FALSE(top.undo.empty());
         // Freed at once with no record, as the delete cross does.
         back->TakeItemFromDesk(note, desk_of_note, false).reset();
-        EXPECT_EQ(top.undo.undo(), 1);
+        EXPECT_EQ(top.undo.undo(), UndoResult::kUndone);
         EXPECT_EQ(Desk(0), std::vector<WeeWin*>{other});
         for (int desk = 1; desk < kDeskCount; ++desk) {
             EXPECT_TRUE(Desk(desk).empty());
@@ -315,7 +316,7 @@ TEST_F(DeskUndoTest, UndoOfAddingAfterTheNoteWasFreedDoesNothing) {
     NoteWindow* added = back->AddNextNote();
     NoteWindow* other = back->AddNoteAt(-1.2, 0.5, "yellow");
     back->RemoveItem(added, false).reset();
-    EXPECT_EQ(top.undo.undo(), 1);
+    EXPECT_EQ(top.undo.undo(), UndoResult::kUndone);
     EXPECT_EQ(Desk(0), std::vector<WeeWin*>{other});
 }
 
@@ -396,7 +397,7 @@ TEST_F(DeskUndoTest, RecordsOfAnItemGoneDoNotTouchTheItemThatCameAfter) {
 
             NoteWindow* next = back->AddNoteAt(-1.1, 0.4, "green");
             back->MoveItemToDesk(next, 0, on, false);
-            EXPECT_EQ(top.undo.undo(), 1);
+            EXPECT_EQ(top.undo.undo(), UndoResult::kUndone);
             EXPECT_EQ(Desk(on), std::vector<WeeWin*>{next});
             EXPECT_EQ(next->Colour(), "green");
             EXPECT_DOUBLE_EQ(next->U(), -1.1);

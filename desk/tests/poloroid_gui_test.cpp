@@ -133,7 +133,7 @@ TEST_F(PoloroidTest, NewPhotosJoinTheCascadeOfNotes) {
     EXPECT_EQ(back->TextTarget(), third);
     // Only the note left an undo record.
     ASSERT_NE(top.undo.top(), nullptr);
-    EXPECT_EQ(top.undo.top()->kind(), 9);
+    EXPECT_EQ(top.undo.top()->kind(), UndoKind::kAddNote);
 }
 
 TEST_F(PoloroidTest, AnUpperCaseJpegIsCopiedAsItsOriginal) {
@@ -468,7 +468,7 @@ TEST_F(PoloroidTest, DeletingAndUndoingBringsThePhotoBack) {
     EXPECT_TRUE(back->DeskList(0).empty());
     EXPECT_TRUE(platform::FolderExists(folder)) << "kept while the deletion can be undone";
 
-    EXPECT_EQ(top.undo.undo(), 1);
+    EXPECT_EQ(top.undo.undo(), UndoResult::kUndone);
     ASSERT_EQ(back->DeskList(0).size(), 1u);
     EXPECT_EQ(back->DeskList(0)[0].get(), photo);
     EXPECT_TRUE(platform::FileExists(folder + "/photo.png"));

@@ -128,7 +128,7 @@ TEST_F(DeskCommandsTest, EachDeskCommandChangesTheDeskWithOneUndoRecord) {
         ASSERT_NE(record, nullptr) << where;
         EXPECT_EQ(record->OldDesk(), c.from);
         EXPECT_EQ(record->NewDesk(), c.to);
-        EXPECT_EQ(record->kind(), 15);
+        EXPECT_EQ(record->kind(), UndoKind::kChangeDesk);
         EXPECT_EQ(record->undo_text(), "Undo Change Desk");
         EXPECT_EQ(record->redo_text(), "Redo Change Desk");
     }
