@@ -10,10 +10,10 @@
 #include <variant>
 
 #include "desk/desk_undo.h"
+#include "desk/i_desk_host.h"
 #include "desk/item_menus.h"
 #include "desk/note_window.h"
 #include "desk/poloroid.h"
-#include "mainwin/i_top_window.h"
 #include "store/app_store.h"
 #include "store/mood.h"
 #include "text/page_view.h"
@@ -41,12 +41,12 @@ wxString DeskPictureName(int desk) {
 
 }  // namespace
 
-MainBack::MainBack(iTopWindow* top, wxWindow* parent, wxWindowID id, const wxPoint& pos,
+MainBack::MainBack(IDeskHost* host, wxWindow* parent, wxWindowID id, const wxPoint& pos,
                    const wxSize& size)
     : BackWindow(parent, id, pos, size),
-      m_top(top),
+      m_host(host),
       m_pad(new page_view(this, wxID_ANY, wxPoint(50, 5), wxSize(500, 500),
-                          top ? top->GetUndoStack() : nullptr)),
+                          host ? host->GetUndoStack() : nullptr)),
       m_arrow_picture(PictureBox::SharedTexture("go_next.png")),
       m_bottom_drop(PictureBox::SharedTexture("bottom_drop.png")),
       m_right_drop(PictureBox::SharedTexture("right_drop.png")),
@@ -246,7 +246,7 @@ rtf_page_view* MainBack::RichPadView() {
     // sooner without a second text control.
     if (!m_rich_pad) {
         m_rich_pad = new rtf_page_view(this, wxID_ANY, m_pad->GetPosition(), m_pad->GetSize(),
-                                       m_top ? m_top->GetUndoStack() : nullptr);
+                                       m_host ? m_host->GetUndoStack() : nullptr);
         m_rich_pad->Hide();
         m_rich_pad->set_font_face(m_pad->font_face());
     }
@@ -295,15 +295,15 @@ Item* MainBack::PutOnCurrentDesk(std::unique_ptr<Item> item) {
     Item* added = item.get();
     Current().push_back(std::move(item));
     added->UpdatePosition();
-    if (m_top) {
-        m_top->Relayout();
+    if (m_host) {
+        m_host->Relayout();
     }
     Refresh(false);
     return added;
 }
 
 NoteWindow* MainBack::AddNoteAt(double u, double v, const std::string& colour) {
-    return PutOnCurrentDesk(std::make_unique<NoteWindow>(m_top, this, u, v, colour));
+    return PutOnCurrentDesk(std::make_unique<NoteWindow>(m_host, this, u, v, colour));
 }
 
 void MainBack::StepCascade() {
@@ -327,14 +327,14 @@ NoteWindow* MainBack::AddNextNote() {
     StepCascade();
     NoteWindow* note = AddNoteAt(m_cascade_x, m_cascade_y, std::string());
     SetTextTarget(note);
-    if (UndoStack* undo = m_top ? m_top->GetUndoStack() : nullptr) {
+    if (UndoStack* undo = m_host ? m_host->GetUndoStack() : nullptr) {
         undo->push(std::make_unique<undo_add_note>(note, m_current_desk));
     }
     return note;
 }
 
 Poloroid* MainBack::AddPhotoAt(double u, double v) {
-    return PutOnCurrentDesk(std::make_unique<Poloroid>(m_top, this, u, v));
+    return PutOnCurrentDesk(std::make_unique<Poloroid>(m_host, this, u, v));
 }
 
 Poloroid* MainBack::AddNextPhoto() {
@@ -381,11 +381,11 @@ std::unique_ptr<WeeWin> MainBack::RemoveItem(WeeWin* item, bool relayout) {
     }
     std::unique_ptr<WeeWin> removed = std::move(*found);
     list.erase(found);
-    if (list.empty() && m_top) {
-        m_top->SetNotesShown(false);
+    if (list.empty() && m_host) {
+        m_host->SetNotesShown(false);
     }
-    if (relayout && m_top) {
-        m_top->Relayout();
+    if (relayout && m_host) {
+        m_host->Relayout();
     }
     Refresh(false);
     return removed;
@@ -433,11 +433,11 @@ bool MainBack::RestoreItem(std::unique_ptr<WeeWin> item, int desk, std::size_t i
     }
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(std::min(index, list.size())),
                 std::move(item));
-    if (desk == m_current_desk && m_top) {
+    if (desk == m_current_desk && m_host) {
         if (was_empty) {
-            m_top->SetNotesShown(true);
+            m_host->SetNotesShown(true);
         }
-        m_top->Relayout();
+        m_host->Relayout();
     }
     Refresh(false);
     return true;
@@ -478,7 +478,7 @@ bool MainBack::DeleteFocusedItem() {
     }
     const auto index = static_cast<std::size_t>(found - list.begin());
     std::unique_ptr<WeeWin> removed = RemoveItem(item, true);
-    UndoStack* undo = m_top ? m_top->GetUndoStack() : nullptr;
+    UndoStack* undo = m_host ? m_host->GetUndoStack() : nullptr;
     if (undo) {
         undo->push(std::make_unique<undo_delete_note>(std::move(removed), m_current_desk, index));
     }
@@ -500,12 +500,12 @@ void MainBack::MoveItemToDesk(WeeWin* item, int from, int to, bool with_undo) {
     if (!moved) {
         return;
     }
-    if (to == m_current_desk && m_top && m_desks[to].empty()) {
-        m_top->SetNotesShown(true);
+    if (to == m_current_desk && m_host && m_desks[to].empty()) {
+        m_host->SetNotesShown(true);
     }
     AddItemToDesk(std::move(moved), to);
-    if (with_undo && m_top && m_top->GetUndoStack()) {
-        m_top->GetUndoStack()->push(std::make_unique<undo_move_desk_note>(item, from, index, to));
+    if (with_undo && m_host && m_host->GetUndoStack()) {
+        m_host->GetUndoStack()->push(std::make_unique<undo_move_desk_note>(item, from, index, to));
     }
     Refresh(false);
 }
@@ -572,7 +572,7 @@ void MainBack::SetDeskMood(const Mood* mood, bool with_undo) {
     if (!mood || mood == m_mood) {
         return;
     }
-    UndoStack* undo = m_top ? m_top->GetUndoStack() : nullptr;
+    UndoStack* undo = m_host ? m_host->GetUndoStack() : nullptr;
     if (with_undo && m_mood && undo) {
         undo->push(std::make_unique<undo_change_mood>(this, m_mood, mood));
     }
@@ -683,7 +683,7 @@ void MainBack::OpenItemMenu(WeeWin* item, const wxPoint& at) {
     const bool note = std::string(item->kind_name()) == "Sticky";
     if (!m_note_menu) {
         m_note_menu = std::make_unique<stickies_popup_menu>(this);
-        m_photo_menu = std::make_unique<poloroid_popup_menu>(m_top, this);
+        m_photo_menu = std::make_unique<poloroid_popup_menu>(m_host, this);
     }
     ItemMenu& menu = note ? *m_note_menu : *m_photo_menu;
     const int id = ShowItemMenu(menu, at);
@@ -703,13 +703,13 @@ void MainBack::OnMotion(wxMouseEvent& event) {
         Refresh(false);
         return;
     }
-    if (!m_top) {
+    if (!m_host) {
         return;
     }
     if (mouse.x <= 44 && !(g_store && g_store->GetBoolPref("show_left_menu"))) {
-        m_top->FadeMenuIn();
+        m_host->FadeMenuIn();
     } else if (mouse.x >= 45) {
-        m_top->FadeMenuOut();
+        m_host->FadeMenuOut();
     }
 }
 
@@ -731,7 +731,7 @@ void MainBack::OnLeftUp(wxMouseEvent& event) {
 
 void MainBack::StartDragNewNote() {
     NoteWindow* note = AddNoteAt(-1.5, -1.5, std::string());
-    if (UndoStack* undo = m_top ? m_top->GetUndoStack() : nullptr) {
+    if (UndoStack* undo = m_host ? m_host->GetUndoStack() : nullptr) {
         undo->push(std::make_unique<undo_add_note>(note, m_current_desk));
     }
     StartDragNew(note);

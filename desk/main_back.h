@@ -16,7 +16,7 @@
 
 class ItemMenu;
 struct Mood;
-class iTopWindow;
+class IDeskHost;
 class NoteWindow;
 class Timer;
 class Poloroid;
@@ -32,7 +32,7 @@ class MainBack : public BackWindow, public ITimerUser {
   public:
     enum EventId { kPadOverflowId = 1, kPadFitsId = 2, kPadClickedId = 3 };
 
-    MainBack(iTopWindow* top, wxWindow* parent, wxWindowID id, const wxPoint& pos,
+    MainBack(IDeskHost* host, wxWindow* parent, wxWindowID id, const wxPoint& pos,
              const wxSize& size = wxSize(500, 500));
     ~MainBack() override;
 
@@ -127,7 +127,7 @@ class MainBack : public BackWindow, public ITimerUser {
     // Opens the item's menu (the note menu or the photo menu) at `at` and
     // carries out the command chosen there.
     void OpenItemMenu(WeeWin* item, const wxPoint& at);
-    iTopWindow* Top() const { return m_top; }
+    IDeskHost* Host() const { return m_host; }
 
     // Gives the desk the mood's picture through the store; a change from
     // the mood last given here is recorded when `with_undo`.
@@ -191,7 +191,7 @@ class MainBack : public BackWindow, public ITimerUser {
     static void PlaceView(base_text_view* view, int x, int y, int width, int height);
     std::vector<std::unique_ptr<WeeWin>>& Current() { return m_desks[m_current_desk]; }
 
-    iTopWindow* m_top;
+    IDeskHost* m_host;
     page_view* m_pad;
     rtf_page_view* m_rich_pad = nullptr;  // made when first needed
     bool m_rich_text = false;

@@ -14,8 +14,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "desk/i_desk_host.h"
 #include "desk/main_back.h"
-#include "mainwin/i_top_window.h"
 #include "platform/atomic_file.h"
 #include "platform/file_system.h"
 #include "widgets/picture_box.h"
@@ -169,8 +169,8 @@ bool SavePng(const wxImage& image, const std::string& path) {
 
 }  // namespace
 
-Poloroid::Poloroid(iTopWindow* top, MainBack* surface, double u, double v)
-    : WeeWin(surface, u, v), m_top(top), m_frame(PictureBox::SharedTexture("pic.png")) {}
+Poloroid::Poloroid(IDeskHost* host, MainBack* surface, double u, double v)
+    : WeeWin(surface, u, v), m_host(host), m_frame(PictureBox::SharedTexture("pic.png")) {}
 
 void Poloroid::SetOffsets(int ox, int oy) {
     m_offset_x = ox;
@@ -250,8 +250,8 @@ bool Poloroid::OpenPicture(const std::string& path, bool show_errors, bool copy_
     std::string folder = m_folder_path;
     const bool new_folder = folder.empty();
     if (new_folder) {
-        const char* project = m_top ? m_top->GetProjectFolder() : nullptr;
-        if (project && *project) {
+        const std::string project = m_host ? m_host->GetProjectFolder() : std::string();
+        if (!project.empty()) {
             folder = platform::NewNumberedFolder(project, "pic_", ".pic");
         }
         if (folder.empty()) {

@@ -6,7 +6,7 @@
 
 #include "desk/wee_win.h"
 
-class iTopWindow;
+class IDeskHost;
 
 // How a photo shows its picture.
 enum class PhotoStyle { kNormal = 0, kBlackAndWhite = 1, kSepia = 2 };
@@ -25,7 +25,7 @@ class Poloroid : public WeeWin {
     static constexpr int kPictureWidth = 155;
     static constexpr int kPictureHeight = 140;
 
-    Poloroid(iTopWindow* top, MainBack* surface, double u, double v);
+    Poloroid(IDeskHost* host, MainBack* surface, double u, double v);
 
     const char* kind_name() const override { return "Photo"; }
     wxSize page_size() const override { return wxSize(kSide, kSide); }
@@ -74,7 +74,7 @@ class Poloroid : public WeeWin {
   private:
     void ShowError(const char* message) const;
 
-    iTopWindow* m_top;
+    IDeskHost* m_host;
     wxBitmap m_frame;
     wxBitmap m_picture;
     std::string m_folder_path;

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "desk/float_windows.h"
+#include "desk/i_desk_host.h"
 #include "desk/main_back.h"
-#include "mainwin/i_top_window.h"
 
 wxPoint DeskToPixels(double u, double v, int side, const DeskGeometry& desk) {
     u = std::clamp(u, -1.5, 1.5);
@@ -123,8 +123,8 @@ void WeeWin::FloatClosed() {
         m_u = 1;
     }
     UpdateFloatingPosition();
-    if (iTopWindow* top = m_surface->Top()) {
-        top->FocusFrame();
+    if (IDeskHost* host = m_surface->Host()) {
+        host->FocusFrame();
     }
 }
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "desk/i_desk_host.h"
 #include "desk/notes_file.h"
-#include "mainwin/i_top_window.h"
 #include "mainwin/print_commands.h"
 #include "platform/background_writer.h"
 #include "platform/folder_lock.h"
@@ -32,7 +32,7 @@ struct ProjectInfo;
 // minutes, a few seconds after the writer pauses, and when it closes. A save
 // that fails is said in words, and closing after one asks first.
 class MainWindow : public wxFrame,
-                   public iTopWindow,
+                   public IDeskHost,
                    public IMenuUser,
                    public ITimerUser,
                    public IProjectWindow,
@@ -140,17 +140,17 @@ class MainWindow : public wxFrame,
     const std::string& ProjectFile() const { return m_project_file; }
     std::string ProjectFolder() const { return m_project_folder; }
 
-    // iTopWindow
-    void HideCoverPanel() override {}
+    PaperInfo* GetPaper() { return m_paper.get(); }
+
+    // IDeskHost (and GetProjectFolder below)
     UndoStack* GetUndoStack() override { return m_undo.get(); }
     void SetNotesShown(bool shown) override { m_notes_shown = shown; }
     void FadeMenuIn() override {}
     void FadeMenuOut() override {}
     void Relayout() override;
     void FocusFrame() override { SetFocus(); }
-    PaperInfo* GetPaper() override { return m_paper.get(); }
-    const char* GetProjectFolder() override { return m_project_folder.c_str(); }
-    void TweetText(const char* text) override {}
+    void TweetText(const std::string& text) override {}
+    void ShowError(const std::string& message) override { ShowRestoreError(message); }
 
     // IMenuUser
     void MenuCommand(int command) override;

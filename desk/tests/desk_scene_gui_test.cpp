@@ -34,7 +34,7 @@ class DeskSceneTest : public penwick::test::DeskTest {
     void SetUp() override {
         AppStoreTest::SetUp();
         MakeDesk(1.0, 300, 20, 385, 560);
-        top.project_folder = MakeScratchFolder("project");
+        host.project_folder = MakeScratchFolder("project");
     }
 };
 

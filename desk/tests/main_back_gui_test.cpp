@@ -6,10 +6,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "desk/i_desk_host.h"
 #include "desk/main_back.h"
 #include "desk/note_window.h"
 #include "desk/tests/desk_test.h"
-#include "mainwin/i_top_window.h"
 #include "platform/file_system.h"
 #include "tests/support/app_store_test.h"
 #include "tests/support/dialog_answers.h"
@@ -179,12 +179,12 @@ TEST_F(MainBackTest, RemovingItemsHandsThemOverAndReportsAnEmptyDesk) {
     std::unique_ptr<WeeWin> taken = back->RemoveItem(b, true);
     EXPECT_EQ(taken.get(), b);
     EXPECT_EQ(back->TextTarget(), nullptr);  // never left pointing at a removed note
-    EXPECT_TRUE(top.shown_calls.empty());
+    EXPECT_TRUE(host.shown_calls.empty());
     EXPECT_EQ(back->RemoveItem(b, false), nullptr);  // no longer on the desk
 
     std::unique_ptr<WeeWin> last = back->RemoveItem(a, false);
     EXPECT_EQ(last.get(), a);
-    EXPECT_EQ(top.shown_calls, std::vector<bool>{false});
+    EXPECT_EQ(host.shown_calls, std::vector<bool>{false});
     EXPECT_TRUE(back->DeskList(0).empty());
 
     // The desk list takes removed items back.
@@ -198,7 +198,7 @@ TEST_F(MainBackTest, AddItemToDeskRefusesUnknownDesks) {
         bool added;
     } cases[] = {{-1, false}, {0, true}, {3, true}, {4, false}};
     for (const auto& c : cases) {
-        auto note = std::make_unique<NoteWindow>(&top, back, 0, 0, "green");
+        auto note = std::make_unique<NoteWindow>(&host, back, 0, 0, "green");
         EXPECT_EQ(back->AddItemToDesk(std::move(note), c.desk), c.added) << c.desk;
     }
     EXPECT_EQ(back->DeskList(0).size() + back->DeskList(3).size(), 2u);
@@ -328,11 +328,11 @@ TEST_F(MainBackTest, PointerAtTheLeftEdgeFadesTheMenu) {
                  {true, 10, 0, 0},
                  {true, 300, 0, 1}};
     for (const auto& c : cases) {
-        top.fade_in = top.fade_out = 0;
+        host.fade_in = host.fade_out = 0;
         g_store->SetBoolPref("show_left_menu", c.menu_shown);
         Mouse(wxEVT_MOTION, c.x, 300);
-        EXPECT_EQ(top.fade_in, c.in) << c.x;
-        EXPECT_EQ(top.fade_out, c.out) << c.x;
+        EXPECT_EQ(host.fade_in, c.in) << c.x;
+        EXPECT_EQ(host.fade_out, c.out) << c.x;
     }
 }
 
@@ -435,9 +435,9 @@ TEST_F(MainBackTest, ANewNoteDraggedFromTheMenuFollowsThePointerAndCanBeUndone) 
     EXPECT_GT(note->V(), 0);
     EXPECT_EQ(back->TextTarget(), note);
 
-    ASSERT_NE(top.undo.top(), nullptr);
-    EXPECT_EQ(top.undo.top()->undo_text(), "Undo Add Note");
-    top.undo.undo();
+    ASSERT_NE(host.undo.top(), nullptr);
+    EXPECT_EQ(host.undo.top()->undo_text(), "Undo Add Note");
+    host.undo.undo();
     EXPECT_TRUE(back->DeskList(0).empty());
 }
 
@@ -455,7 +455,7 @@ TEST_F(MainBackTest, ANewPhotoDroppedFromTheMenuAsksForItsPicture) {
     ASSERT_EQ(answers.Messages(), std::vector<std::string>{"Choose a picture to open"});
     // Cancelled: the photo goes again.
     EXPECT_TRUE(back->DeskList(0).empty());
-    EXPECT_TRUE(top.undo.empty());
+    EXPECT_TRUE(host.undo.empty());
 
     // A drag that loses the mouse on the way asks nothing.
     answers.asked.clear();
@@ -483,7 +483,7 @@ TEST_F(MainBackTest, ThePadTakesTheForcedFaceOrElseTheStoredOne) {
         SCOPED_TRACE(c.override_font);
         g_store->SetPref("font", c.font);
         g_store->SetPref("override_font", c.override_font);
-        auto* desk = new penwick::test::TestDesk(&top, frame, wxID_ANY, wxPoint(0, 0));
+        auto* desk = new penwick::test::TestDesk(&host, frame, wxID_ANY, wxPoint(0, 0));
         EXPECT_EQ(desk->PlainPadView()->font_face(), c.face);
         EXPECT_EQ(g_store->GetPref("font"), c.face);
         // A rich-text pad made later writes in the same face.

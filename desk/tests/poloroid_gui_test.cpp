@@ -75,7 +75,7 @@ class PoloroidTest : public penwick::test::DeskTest {
         MakeDesk(1.0, 300, 20, 385, 560);
         project = MakeScratchFolder("project");
         pictures = MakeScratchFolder("pictures");
-        top.project_folder = project;
+        host.project_folder = project;
     }
 
     // Saves a picture file among the test's pictures and gives its path.
@@ -112,8 +112,8 @@ TEST_F(PoloroidTest, IsADeskItemOf180Pixels) {
     photo->SetDeskPosition(-1.5, 0);
     photo->UpdatePosition();
     EXPECT_EQ(photo->PixelPosition().x, 0);
-    EXPECT_TRUE(top.undo.empty()) << "a photo placed by the program records nothing";
-    EXPECT_GT(top.relayouts, 0);
+    EXPECT_TRUE(host.undo.empty()) << "a photo placed by the program records nothing";
+    EXPECT_GT(host.relayouts, 0);
 
     // A click anywhere in the frame picks it.
     const wxPoint at = photo->PixelPosition();
@@ -132,8 +132,8 @@ TEST_F(PoloroidTest, NewPhotosJoinTheCascadeOfNotes) {
     EXPECT_NEAR(third->V(), -0.5, 1e-9);
     EXPECT_EQ(back->TextTarget(), third);
     // Only the note left an undo record.
-    ASSERT_NE(top.undo.top(), nullptr);
-    EXPECT_EQ(top.undo.top()->kind(), UndoKind::kAddNote);
+    ASSERT_NE(host.undo.top(), nullptr);
+    EXPECT_EQ(host.undo.top()->kind(), UndoKind::kAddNote);
 }
 
 TEST_F(PoloroidTest, AnUpperCaseJpegIsCopiedAsItsOriginal) {
@@ -374,7 +374,7 @@ TEST_F(PoloroidTest, AFailedCopyKeepsTheOldPicture) {
 }
 
 TEST_F(PoloroidTest, AProjectNotOnDiskGetsNoPhotoFolder) {
-    top.project_folder.clear();
+    host.project_folder.clear();
     const std::string path = Png("first.png");
     const std::string here = wxGetCwd().utf8_string();
     Poloroid* photo = back->AddPhotoAt(-1.2, 0);
@@ -433,7 +433,7 @@ TEST_F(PoloroidTest, ANewPhotoWithoutAPictureLeavesNothingBehind) {
         EXPECT_EQ(answers.Messages(), std::vector<std::string>{"Choose a picture to open"});
         ASSERT_EQ(back->DeskList(0).size(), 1u);
         EXPECT_EQ(back->DeskList(0)[0].get(), note);
-        EXPECT_TRUE(top.undo.empty());
+        EXPECT_TRUE(host.undo.empty());
         std::vector<std::string> folders;
         platform::ListSubFolders(project, folders, false);
         EXPECT_TRUE(folders.empty());
@@ -468,7 +468,7 @@ TEST_F(PoloroidTest, DeletingAndUndoingBringsThePhotoBack) {
     EXPECT_TRUE(back->DeskList(0).empty());
     EXPECT_TRUE(platform::FolderExists(folder)) << "kept while the deletion can be undone";
 
-    EXPECT_EQ(top.undo.undo(), UndoResult::kUndone);
+    EXPECT_EQ(host.undo.undo(), UndoResult::kUndone);
     ASSERT_EQ(back->DeskList(0).size(), 1u);
     EXPECT_EQ(back->DeskList(0)[0].get(), photo);
     EXPECT_TRUE(platform::FileExists(folder + "/photo.png"));
@@ -482,7 +482,7 @@ TEST_F(PoloroidTest, ADroppedDeletionDeletesThePhotoFolder) {
         const char* name;
         std::function<void()> drop;
     } cases[] = {
-        {"the stack cleared", [this] { top.undo.clear(); }},
+        {"the stack cleared", [this] { host.undo.clear(); }},
         {"another action", [this] { back->AddNextNote(); }},
     };
     for (const auto& c : cases) {
@@ -498,7 +498,7 @@ TEST_F(PoloroidTest, ADroppedDeletionDeletesThePhotoFolder) {
         c.drop();
         EXPECT_FALSE(platform::FolderExists(folder));
         EXPECT_TRUE(platform::FileExists(kept + "/photo.png"));
-        top.undo.clear();
+        host.undo.clear();
         back->ClearDesks();
         EXPECT_TRUE(platform::FileExists(kept + "/photo.png"))
             << "clearing the desks keeps the project's photos";
@@ -592,7 +592,7 @@ TEST_F(PoloroidTest, APhotoFolderOutsideTheProjectIsNeverTouched) {
         EXPECT_TRUE(photo->FolderPath().empty());
         back->SetTextTarget(photo);
         ASSERT_TRUE(back->DeleteFocusedItem());
-        top.undo.clear();
+        host.undo.clear();
     }
     EXPECT_TRUE(platform::FileExists(outside + "/photo.png"));
     EXPECT_TRUE(platform::FileExists(elsewhere + "/photo.png"));
