@@ -80,7 +80,7 @@ class Desk {
             const double v = height(random);
             if (i % 5 == 4) {
                 Poloroid* photo = m_back->AddPhotoAt(u, v);
-                photo->OpenPicture(picture, false, i < 20, static_cast<PhotoStyle>(i % 3));
+                photo->OpenPicture(picture, i < 20, static_cast<PhotoStyle>(i % 3));
             } else {
                 NoteWindow* note = m_back->AddNoteAt(u, v, kColours[i % 7]);
                 note->set_text(wxString::Format("Note %d\nwith a second line\nand a third", i));

@@ -350,7 +350,7 @@ bool MainBack::AddPictureFromChooser() {
 
 bool MainBack::ChoosePictureOrDrop(Poloroid* photo) {
     const std::uint64_t id = photo->Id();
-    const bool chosen = photo->ChoosePicture();
+    const bool chosen = photo->ChoosePicture() == PictureResult::kOpened;
     // The chooser runs events of its own; the photo may be gone by now.
     WeeWin* still_there = FindItem(id);
     if (!chosen && still_there) {
