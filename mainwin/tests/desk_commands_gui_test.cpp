@@ -247,7 +247,8 @@ TEST_F(DeskCommandsTest, ToggleShowingPadFoldsThePadAwayAndBringsItBack) {
     Steps(desk, 10);
     EXPECT_DOUBLE_EQ(desk->HideProgress(), 1);
     EXPECT_FALSE(desk->PadView()->IsShown());
-    EXPECT_EQ(note->PixelPosition(), DeskToPixels(note->U(), note->V(), 140, desk->Geometry()));
+    const PixelPoint placed = DeskToPixels(note->U(), note->V(), 140, desk->Geometry());
+    EXPECT_EQ(note->PixelPosition(), wxPoint(placed.x, placed.y));
     EXPECT_NE(note->PixelPosition(), note_before);
 
     desk->Refresh();
