@@ -11,12 +11,12 @@
 #include <random>
 #include <string>
 
+#include "desk/i_desk_host.h"
 #include "desk/main_back.h"
 #include "desk/note_window.h"
 #include "desk/notes_file.h"
 #include "desk/poloroid.h"
 #include "gui_events.h"
-#include "mainwin/i_top_window.h"
 #include "platform/file_system.h"
 #include "scratch_home.h"
 #include "store/app_store.h"
@@ -27,23 +27,22 @@ namespace {
 constexpr int kItems = 200;
 
 // The main window as the desk needs it: an undo stack and a project folder.
-class BenchTop : public iTopWindow {
+class BenchHost : public IDeskHost {
   public:
-    explicit BenchTop(std::string folder) : m_folder(std::move(folder)) {}
-    void HideCoverPanel() override {}
+    explicit BenchHost(std::string folder) : m_folder(std::move(folder)) {}
     UndoStack* GetUndoStack() override { return &m_undo; }
     void SetNotesShown(bool) override {}
     void FadeMenuIn() override {}
     void FadeMenuOut() override {}
     void Relayout() override {}
     void FocusFrame() override {}
-    PaperInfo* GetPaper() override { return nullptr; }
-    const char* GetProjectFolder() override { return m_folder.c_str(); }
-    void TweetText(const char*) override {}
+    std::string GetProjectFolder() const override { return m_folder; }
+    void TweetText(const std::string&) override {}
+    void ShowError(const std::string&) override {}
 
   private:
     std::string m_folder;
-    UndoStack m_undo{this};
+    UndoStack m_undo;
 };
 
 // A 1280 x 900 window with a pad and 200 items in its margins: notes of
@@ -51,10 +50,10 @@ class BenchTop : public iTopWindow {
 // a picture.
 class Desk {
   public:
-    Desk() : m_top(ProjectFolder()) {
+    Desk() : m_host(ProjectFolder()) {
         platform::EnsureFolder(ProjectFolder() + "/space0", true);
         m_frame = new wxFrame(nullptr, wxID_ANY, "desk", wxPoint(0, 0), wxSize(1280, 900));
-        m_back = new MainBack(&m_top, m_frame, wxID_ANY, wxPoint(0, 0), wxSize(1280, 900));
+        m_back = new MainBack(&m_host, m_frame, wxID_ANY, wxPoint(0, 0), wxSize(1280, 900));
         m_frame->Show();
         m_frame->SetClientSize(1280, 900);
         m_back->SetSize(0, 0, 1280, 900);
@@ -81,7 +80,7 @@ class Desk {
             const double v = height(random);
             if (i % 5 == 4) {
                 Poloroid* photo = m_back->AddPhotoAt(u, v);
-                photo->OpenPicture(picture, false, i < 20, static_cast<PhotoStyle>(i % 3));
+                photo->OpenPicture(picture, i < 20, static_cast<PhotoStyle>(i % 3));
             } else {
                 NoteWindow* note = m_back->AddNoteAt(u, v, kColours[i % 7]);
                 note->set_text(wxString::Format("Note %d\nwith a second line\nand a third", i));
@@ -102,7 +101,7 @@ class Desk {
     static std::string ProjectFolder() { return UseScratchHome("penwick-desk-bench") + "/project"; }
 
   private:
-    BenchTop m_top;
+    BenchHost m_host;
     wxFrame* m_frame;
     MainBack* m_back;
 };

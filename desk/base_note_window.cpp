@@ -3,17 +3,17 @@
 
 #include <wx/dcmemory.h>
 
+#include "desk/i_desk_host.h"
 #include "desk/main_back.h"
-#include "mainwin/i_top_window.h"
 #include "platform/native_text_view.h"
 #include "store/app_store.h"
 #include "text/note_text.h"
 #include "text/note_view.h"
 #include "text/text_panel.h"
 
-BaseNoteWindow::BaseNoteWindow(iTopWindow* top, MainBack* surface, double u, double v)
+BaseNoteWindow::BaseNoteWindow(IDeskHost* host, MainBack* surface, double u, double v)
     : WeeWin(surface, u, v),
-      m_top(top),
+      m_host(host),
       m_face(g_store ? wxString::FromUTF8(g_store->GetPref("notes_font")) : wxString("Sans")),
       m_text_picture(kTextWidth, kTextHeight) {
     WeeWin::UpdatePosition();
@@ -29,7 +29,7 @@ note_view* BaseNoteWindow::Editor() {
     if (!m_editor) {
         m_editor =
             new note_view(m_surface, wxID_ANY, wxPoint(0, 0), wxSize(kTextWidth, kTextHeight),
-                          m_top ? m_top->GetUndoStack() : nullptr);
+                          m_host ? m_host->GetUndoStack() : nullptr);
         m_editor->Hide();
         platform::SetTextBackground(m_editor->control(), m_background);
         m_editor->set_font_face(m_face);

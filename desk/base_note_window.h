@@ -6,7 +6,7 @@
 
 #include "desk/wee_win.h"
 
-class iTopWindow;
+class IDeskHost;
 class note_view;
 
 // A note's text and its editing. While the note has the focus, a small
@@ -20,7 +20,7 @@ class BaseNoteWindow : public WeeWin {
     static constexpr int kTextWidth = 130;
     static constexpr int kTextHeight = 132;
 
-    BaseNoteWindow(iTopWindow* top, MainBack* surface, double u, double v);
+    BaseNoteWindow(IDeskHost* host, MainBack* surface, double u, double v);
     ~BaseNoteWindow() override;
 
     const char* kind_name() const override { return "Sticky"; }
@@ -56,7 +56,7 @@ class BaseNoteWindow : public WeeWin {
     virtual bool CanEdit() const { return true; }
     void PlaceEditor();
 
-    iTopWindow* m_top;
+    IDeskHost* m_host;
     note_view* m_editor = nullptr;  // a child of the surface, destroyed with the note
     // The text, its background and face while the note has no editor.
     wxString m_text;

@@ -8,7 +8,7 @@
 undo_add_note::undo_add_note(WeeWin* item, int desk)
     : m_surface(item->Surface()), m_item(item->Id()), m_desk(desk) {}
 
-void undo_add_note::perform(iTopWindow*) {
+void undo_add_note::perform() {
     MainBack* surface = m_surface.get();
     WeeWin* item = surface ? surface->FindItem(m_item) : nullptr;
     if (item) {
@@ -37,7 +37,7 @@ undo_delete_note::~undo_delete_note() {
     m_item.reset();
 }
 
-void undo_delete_note::perform(iTopWindow*) {
+void undo_delete_note::perform() {
     MainBack* surface = m_surface.get();
     if (!surface || !m_item) {
         return;
@@ -48,7 +48,7 @@ void undo_delete_note::perform(iTopWindow*) {
 undo_move_desk_note::undo_move_desk_note(WeeWin* item, int from, std::size_t index, int to)
     : m_surface(item->Surface()), m_item(item->Id()), m_from(from), m_index(index), m_to(to) {}
 
-void undo_move_desk_note::perform(iTopWindow*) {
+void undo_move_desk_note::perform() {
     MainBack* surface = m_surface.get();
     WeeWin* item = surface ? surface->FindItem(m_item) : nullptr;
     if (item && surface->DeskOf(item) == m_to) {
@@ -64,7 +64,7 @@ undo_change_note_colour::undo_change_note_colour(NoteWindow* note, std::string o
       m_old_colour(std::move(old_colour)),
       m_new_colour(std::move(new_colour)) {}
 
-void undo_change_note_colour::perform(iTopWindow*) {
+void undo_change_note_colour::perform() {
     MainBack* surface = m_surface.get();
     // The number was a note's when the record was made, and no other item
     // ever takes it.
@@ -79,7 +79,7 @@ void undo_change_note_colour::perform(iTopWindow*) {
 undo_change_mood::undo_change_mood(MainBack* surface, const Mood* old_mood, const Mood* new_mood)
     : m_surface(surface), m_old_mood(old_mood), m_new_mood(new_mood) {}
 
-void undo_change_mood::perform(iTopWindow*) {
+void undo_change_mood::perform() {
     MainBack* surface = m_surface.get();
     if (surface && surface->DeskMood() == m_new_mood) {
         surface->SetDeskMood(m_old_mood, false);

@@ -31,8 +31,8 @@ class undo_add_note : public undo_info {
 
     std::string undo_text() const override { return "Undo Add Note"; }
     std::string redo_text() const override { return "Redo Add Note"; }
-    void perform(iTopWindow* owner) override;
-    int kind() const override { return 9; }
+    void perform() override;
+    UndoKind kind() const override { return UndoKind::kAddNote; }
 
   private:
     wxWeakRef<MainBack> m_surface;
@@ -50,8 +50,8 @@ class undo_delete_note : public undo_info {
 
     std::string undo_text() const override { return "Undo Delete Note"; }
     std::string redo_text() const override { return "Redo Delete Note"; }
-    void perform(iTopWindow* owner) override;
-    int kind() const override { return 10; }
+    void perform() override;
+    UndoKind kind() const override { return UndoKind::kDeleteNote; }
 
     bool OwnsItem() const { return m_item != nullptr; }
 
@@ -71,8 +71,8 @@ class undo_move_desk_note : public undo_info {
 
     std::string undo_text() const override { return "Undo Move Note to Desk"; }
     std::string redo_text() const override { return "Redo Move Note to Desk"; }
-    void perform(iTopWindow* owner) override;
-    int kind() const override { return 11; }
+    void perform() override;
+    UndoKind kind() const override { return UndoKind::kMoveDeskNote; }
 
   private:
     wxWeakRef<MainBack> m_surface;
@@ -89,8 +89,8 @@ class undo_change_note_colour : public undo_info {
 
     std::string undo_text() const override { return "Undo Change Note Colour"; }
     std::string redo_text() const override { return "Redo Change Note Colour"; }
-    void perform(iTopWindow* owner) override;
-    int kind() const override { return 12; }
+    void perform() override;
+    UndoKind kind() const override { return UndoKind::kChangeNoteColour; }
 
     const std::string& OldColour() const { return m_old_colour; }
     const std::string& NewColour() const { return m_new_colour; }
@@ -110,8 +110,8 @@ class undo_change_mood : public undo_info {
 
     std::string undo_text() const override { return "Undo Change Mood"; }
     std::string redo_text() const override { return "Redo Change Mood"; }
-    void perform(iTopWindow* owner) override;
-    int kind() const override { return 13; }
+    void perform() override;
+    UndoKind kind() const override { return UndoKind::kChangeMood; }
 
   private:
     wxWeakRef<MainBack> m_surface;

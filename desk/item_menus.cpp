@@ -1,9 +1,9 @@
 #include "desk/item_menus.h"
 
+#include "desk/i_desk_host.h"
 #include "desk/main_back.h"
 #include "desk/note_window.h"
 #include "desk/poloroid.h"
-#include "mainwin/i_top_window.h"
 
 namespace {
 
@@ -88,16 +88,16 @@ void stickies_popup_menu::Command(int id) {
     } else if (id == kItemTweet) {
         // A scratched-out note is sent all the same.
         WeeWin* item = m_surface->TargetItem();
-        if (item && m_surface->Top()) {
-            m_surface->Top()->TweetText(item->Text().utf8_string().c_str());
+        if (item && m_surface->Host()) {
+            m_surface->Host()->TweetText(item->Text().utf8_string());
         }
     } else {
         m_surface->ApplyNoteCommand(id);
     }
 }
 
-poloroid_popup_menu::poloroid_popup_menu(iTopWindow* top, MainBack* surface)
-    : ItemMenu(surface), m_top(top) {
+poloroid_popup_menu::poloroid_popup_menu(IDeskHost* host, MainBack* surface)
+    : ItemMenu(surface), m_host(host) {
     Append(kItemChangePhoto, "Change Photo...");
     AppendSeparator();
     AppendSubMenu(new desks_popup_menu(surface), "Move to other Desk...");
@@ -119,7 +119,7 @@ void poloroid_popup_menu::Command(int id) {
     } else if (id >= kItemStyleNormal && id <= kItemStyleSepia) {
         RestyleTarget(m_surface, id);
     }
-    if (m_top) {
-        m_top->FocusFrame();
+    if (m_host) {
+        m_host->FocusFrame();
     }
 }

@@ -3,7 +3,7 @@
 #include <wx/menu.h>
 
 class MainBack;
-class iTopWindow;
+class IDeskHost;
 
 // The pop-up menus of the items on a desk. The surface opens the note menu
 // or the photo menu when the writer right-clicks an item or clicks the green
@@ -59,9 +59,9 @@ class stickies_popup_menu : public ItemMenu {
 // command the main window takes the keyboard again.
 class poloroid_popup_menu : public ItemMenu {
   public:
-    poloroid_popup_menu(iTopWindow* top, MainBack* surface);
+    poloroid_popup_menu(IDeskHost* host, MainBack* surface);
     void Command(int id) override;
 
   private:
-    iTopWindow* m_top;
+    IDeskHost* m_host;
 };

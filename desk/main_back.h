@@ -1,8 +1,5 @@
 #pragma once
 
-#include <wx/bitmap.h>
-
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -10,13 +7,17 @@
 #include <vector>
 
 #include "desk/back_window.h"
+#include "desk/desk_painter.h"
+#include "desk/desk_stacks.h"
+#include "desk/note_cascade.h"
 #include "desk/notes_file.h"
+#include "desk/surface_layout.h"
 #include "desk/wee_win.h"
 #include "widgets/callback_interfaces.h"
 
 class ItemMenu;
 struct Mood;
-class iTopWindow;
+class IDeskHost;
 class NoteWindow;
 class Timer;
 class Poloroid;
@@ -25,21 +26,24 @@ class page_view;
 class rtf_page_view;
 
 // The desk surface: the writing pad lying on a desk, with the sticky notes
-// and photos of the current one of four desks around it. The pad views are child
-// windows placed on the page; everything else (the mood, the desk number,
-// the items, the pad's shadow) is drawn into a back buffer first.
+// and photos of the current one of four desks around it. The pad views are
+// child windows placed on the page; everything else (the mood, the desk
+// number, the items, the pad's shadow) is drawn into a back buffer first.
+// The surface turns the mouse, the timers and the pad's events into changes
+// of the items (kept in DeskStacks), of where things lie (SurfaceLayout)
+// and of what is drawn (DeskPainter).
 class MainBack : public BackWindow, public ITimerUser {
   public:
     enum EventId { kPadOverflowId = 1, kPadFitsId = 2, kPadClickedId = 3 };
 
-    MainBack(iTopWindow* top, wxWindow* parent, wxWindowID id, const wxPoint& pos,
+    MainBack(IDeskHost* host, wxWindow* parent, wxWindowID id, const wxPoint& pos,
              const wxSize& size = wxSize(500, 500));
     ~MainBack() override;
 
     // The pad page: top-left in pixels, size in page units at zoom 1.
     void SetPadRect(double left, double top, double width, double height);
     void SetScale(double scale);
-    double Scale() const { return m_scale; }
+    double Scale() const { return m_layout.Scale(); }
     // Places the pad views and every item of the current desk.
     void LayoutDesk();
     // Where the items find the pad: its page, or while the pad is hidden the
@@ -48,17 +52,17 @@ class MainBack : public BackWindow, public ITimerUser {
     // The pad as a page on the desk (on), or its views filling the whole
     // surface (off). The text target is cleared.
     void SetDeskLayout(bool on);
-    bool DeskLayout() const { return m_desk_layout; }
+    bool DeskLayout() const { return m_layout.DeskLayout(); }
 
     // Folds the pad away into a strip down the middle of the desk, or brings
     // it back, in ten steps of 10 ms; the items follow it.
     void SetPadHidden(bool hide);
     // From the first step of hiding until showing has finished.
-    bool PadHidden() const { return m_pad_hidden; }
+    bool PadHidden() const { return m_layout.PadHidden(); }
     // The direction of the last SetPadHidden: folding away (or folded).
-    bool PadHiding() const { return m_hiding; }
+    bool PadHiding() const { return m_layout.Hiding(); }
     // 0: the pad lies as a page; 1: it is folded into the strip.
-    double HideProgress() const { return static_cast<double>(m_hide_step) / kHideSteps; }
+    double HideProgress() const { return m_layout.FoldProgress(); }
     // ITimerUser: one step of hiding or showing the pad.
     void TimerFired(int timer_id) override;
 
@@ -103,9 +107,9 @@ class MainBack : public BackWindow, public ITimerUser {
     // when beyond); false (and the item freed) for another desk.
     bool RestoreItem(std::unique_ptr<WeeWin> item, int desk, std::size_t index);
     // The desk 0-3 the item lies on, or -1. The pointer is only compared.
-    int DeskOf(const WeeWin* item) const;
+    int DeskOf(const WeeWin* item) const { return m_items.DeskOf(item); }
     // The item of any desk with that Id(), or null when it is on none.
-    WeeWin* FindItem(std::uint64_t id) const;
+    WeeWin* FindItem(std::uint64_t id) const { return m_items.Find(id); }
     // Takes the text target item off the desk and hands it to an undo
     // record; false when the target is the pad or none.
     bool DeleteFocusedItem();
@@ -115,10 +119,12 @@ class MainBack : public BackWindow, public ITimerUser {
     void MoveItemToDesk(WeeWin* item, int from, int to, bool with_undo);
     // Frees every item of the four desks.
     void ClearDesks();
-    const std::vector<std::unique_ptr<WeeWin>>& DeskList(int desk) const { return m_desks[desk]; }
+    const std::vector<std::unique_ptr<WeeWin>>& DeskList(int desk) const {
+        return m_items.Desk(desk);
+    }
 
     void SetDesk(int desk);
-    int CurrentDesk() const { return m_current_desk; }
+    int CurrentDesk() const { return m_items.Current(); }
     void SetNotesFont(const wxString& face);
     // A command of an item's menu for the focused item: 100 deletes it with
     // an undo record; 2-6 colour a note blue, green, purple, pink or orange,
@@ -127,7 +133,7 @@ class MainBack : public BackWindow, public ITimerUser {
     // Opens the item's menu (the note menu or the photo menu) at `at` and
     // carries out the command chosen there.
     void OpenItemMenu(WeeWin* item, const wxPoint& at);
-    iTopWindow* Top() const { return m_top; }
+    IDeskHost* Host() const { return m_host; }
 
     // Gives the desk the mood's picture through the store; a change from
     // the mood last given here is recorded when `with_undo`.
@@ -148,7 +154,7 @@ class MainBack : public BackWindow, public ITimerUser {
     // "notes.xml" in the desk folder.
     bool SaveNotes(const std::string& space_folder, int desk = -1);
     // The items of desk 0-3 as the notes file keeps them, bottom first.
-    DeskItems Records(int desk) const;
+    DeskItems Records(int desk) const { return m_items.Records(desk); }
     // Replaces the items of the four desks by those of the project's
     // notes files.
     bool LoadNotes(const std::string& project_folder);
@@ -177,54 +183,31 @@ class MainBack : public BackWindow, public ITimerUser {
     void OnRightDown(wxMouseEvent& event);
     void OnMotion(wxMouseEvent& event);
 
-    void PaintShadows(wxDC& dc);
-    void PaintMidpage(wxDC& dc);
-    void PaintArrow(wxDC& dc, const WeeWin& item);
     // The point lies on the green arrow beside the focused topmost item.
     bool OnArrow(const wxPoint& at) const;
     void StartDragNew(WeeWin* item);
     // A new photo asks for its picture; one without a picture is taken off
     // the desk and discarded. True when the photo keeps a picture.
     bool ChoosePictureOrDrop(Poloroid* photo);
-    // Moves the cascade on to the place of the next new note or photo.
-    void StepCascade();
-    static void PlaceView(base_text_view* view, int x, int y, int width, int height);
-    std::vector<std::unique_ptr<WeeWin>>& Current() { return m_desks[m_current_desk]; }
+    // The room the pad's scroll bar takes beside the page while shown.
+    int ScrollBarRoom() const;
+    static void PlaceView(base_text_view* view, const PixelRect& rect);
+    const std::vector<std::unique_ptr<WeeWin>>& Current() const { return m_items.Shown(); }
 
-    iTopWindow* m_top;
+    IDeskHost* m_host;
     page_view* m_pad;
     rtf_page_view* m_rich_pad = nullptr;  // made when first needed
     bool m_rich_text = false;
 
-    wxBitmap m_arrow_picture;
-    wxBitmap m_bottom_drop;
-    wxBitmap m_right_drop;
-    wxBitmap m_midpage;
-    wxBitmap m_desk_picture;
+    DeskStacks<WeeWin> m_items;
+    SurfaceLayout m_layout;
+    DeskPainter m_painter;
+    NoteCascade m_cascade;
     wxPoint m_arrow{0, 0};
     bool m_arrow_shown = false;
 
-    std::array<std::vector<std::unique_ptr<WeeWin>>, kDeskCount> m_desks;
-    int m_current_desk = 0;
-
-    double m_pad_left = 0;
-    double m_pad_top = 0;
-    double m_pad_width = 0;
-    double m_pad_height = 0;
-    std::array<double, 4> m_given_rect{};  // as the window gave it
-    double m_scale;
-    double m_cascade_x = -1.3;
-    double m_cascade_y = -0.65;
-    double m_cascade_row = -0.65;
     wxPoint m_drag_mouse{0, 0};
     wxPoint m_drag_item{0, 0};
-    bool m_shadows_shown = true;
-    bool m_desk_layout = true;
-    bool m_pad_hidden = false;
-    bool m_hiding = false;
-    // Steps of the pad's folding done, 0 to kHideSteps.
-    static constexpr int kHideSteps = 10;
-    int m_hide_step = 0;
     std::unique_ptr<Timer> m_hide_timer;
     std::unique_ptr<ItemMenu> m_note_menu;
     std::unique_ptr<ItemMenu> m_photo_menu;

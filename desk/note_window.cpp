@@ -6,14 +6,14 @@
 #include <random>
 
 #include "desk/desk_undo.h"
-#include "mainwin/i_top_window.h"
+#include "desk/i_desk_host.h"
 #include "store/app_store.h"
 #include "text/note_view.h"
 #include "text/text_panel.h"
 
-NoteWindow::NoteWindow(iTopWindow* top, MainBack* surface, double u, double v,
+NoteWindow::NoteWindow(IDeskHost* host, MainBack* surface, double u, double v,
                        const std::string& colour)
-    : BaseNoteWindow(top, surface, u, v) {
+    : BaseNoteWindow(host, surface, u, v) {
     std::string name = colour;
     if (name.empty() && g_store) {
         name = g_store->CurrentStickyColour();
@@ -25,7 +25,7 @@ void NoteWindow::SetColour(const std::string& name, bool with_undo) {
     if (name == m_colour) {
         return;
     }
-    if (UndoStack* undo = with_undo && m_top ? m_top->GetUndoStack() : nullptr) {
+    if (UndoStack* undo = with_undo && m_host ? m_host->GetUndoStack() : nullptr) {
         undo->push(std::make_unique<undo_change_note_colour>(this, m_colour, name));
     }
     m_colour = name;

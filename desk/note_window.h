@@ -9,7 +9,7 @@
 class NoteWindow : public BaseNoteWindow {
   public:
     // An empty colour takes the current sticky colour.
-    NoteWindow(iTopWindow* top, MainBack* surface, double u, double v,
+    NoteWindow(IDeskHost* host, MainBack* surface, double u, double v,
                const std::string& colour = std::string());
 
     // Takes a colour by name; nothing when it is the current one. With

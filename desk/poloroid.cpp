@@ -5,7 +5,6 @@
 #include <wx/filedlg.h>
 #include <wx/image.h>
 #include <wx/log.h>
-#include <wx/msgdlg.h>
 #include <wx/mstream.h>
 #include <wx/toplevel.h>
 
@@ -14,8 +13,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "desk/i_desk_host.h"
 #include "desk/main_back.h"
-#include "mainwin/i_top_window.h"
 #include "platform/atomic_file.h"
 #include "platform/file_system.h"
 #include "widgets/picture_box.h"
@@ -169,8 +168,8 @@ bool SavePng(const wxImage& image, const std::string& path) {
 
 }  // namespace
 
-Poloroid::Poloroid(iTopWindow* top, MainBack* surface, double u, double v)
-    : WeeWin(surface, u, v), m_top(top), m_frame(PictureBox::SharedTexture("pic.png")) {}
+Poloroid::Poloroid(IDeskHost* host, MainBack* surface, double u, double v)
+    : WeeWin(surface, u, v), m_host(host), m_frame(PictureBox::SharedTexture("pic.png")) {}
 
 void Poloroid::SetOffsets(int ox, int oy) {
     m_offset_x = ox;
@@ -206,33 +205,30 @@ void Poloroid::Discard() {
     }
 }
 
-void Poloroid::ShowError(const char* message) const {
-    wxMessageBox(message, "Error", wxOK | wxICON_EXCLAMATION, wxGetTopLevelParent(m_surface));
-}
-
-bool Poloroid::ChoosePicture() {
+PictureResult Poloroid::ChoosePicture() {
     wxFileDialog chooser(wxGetTopLevelParent(m_surface), kChooserTitle, wxEmptyString,
                          wxEmptyString, kChooserWildcard, wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (chooser.ShowModal() != wxID_OK) {
-        return false;
+        return PictureResult::kCancelled;
     }
-    return OpenPicture(chooser.GetPath().utf8_string(), true, true, PhotoStyle::kNormal);
+    return OpenChosenPicture(chooser.GetPath().utf8_string());
 }
 
-bool Poloroid::OpenPicture(const std::string& path, bool show_errors, bool copy_original,
-                           PhotoStyle style) {
-    auto fail = [&](bool unknown_type) {
-        if (show_errors) {
-            if (unknown_type) {
-                ShowError(kUnknownType);
-            }
-            ShowError(kUnableToOpen);
-        }
-        return false;
-    };
+PictureResult Poloroid::OpenChosenPicture(const std::string& path) {
+    const PictureResult result = OpenPicture(path, true, PhotoStyle::kNormal);
+    if (m_host && result == PictureResult::kUnknownType) {
+        m_host->ShowError(kUnknownType);
+    }
+    if (m_host && result != PictureResult::kOpened) {
+        m_host->ShowError(kUnableToOpen);
+    }
+    return result;
+}
+
+PictureResult Poloroid::OpenPicture(const std::string& path, bool copy_original, PhotoStyle style) {
     const PictureKind* kind = KindOf(path);
     if (!kind) {
-        return fail(true);
+        return PictureResult::kUnknownType;
     }
     wxImage decoded;
     {
@@ -241,7 +237,7 @@ bool Poloroid::OpenPicture(const std::string& path, bool show_errors, bool copy_
         decoded.LoadFile(wxString::FromUTF8(path), kind->type);
     }
     if (!decoded.IsOk() || decoded.GetWidth() <= 0 || decoded.GetHeight() <= 0) {
-        return fail(false);
+        return PictureResult::kUnreadable;
     }
     const wxImage photo = MakePhoto(decoded, style);
 
@@ -250,12 +246,12 @@ bool Poloroid::OpenPicture(const std::string& path, bool show_errors, bool copy_
     std::string folder = m_folder_path;
     const bool new_folder = folder.empty();
     if (new_folder) {
-        const char* project = m_top ? m_top->GetProjectFolder() : nullptr;
-        if (project && *project) {
+        const std::string project = m_host ? m_host->GetProjectFolder() : std::string();
+        if (!project.empty()) {
             folder = platform::NewNumberedFolder(project, "pic_", ".pic");
         }
         if (folder.empty()) {
-            return fail(false);
+            return PictureResult::kUnreadable;
         }
     } else {
         // The folder the notes file named may have gone missing.
@@ -269,7 +265,7 @@ bool Poloroid::OpenPicture(const std::string& path, bool show_errors, bool copy_
         if (new_folder) {
             platform::DeleteFolderTree(folder);
         }
-        return fail(false);
+        return PictureResult::kUnreadable;
     }
     if (copy_original) {
         for (const char* ending : kOriginalEndings) {
@@ -284,7 +280,7 @@ bool Poloroid::OpenPicture(const std::string& path, bool show_errors, bool copy_
         m_folder_name = platform::FileNameOf(folder);
     }
     m_picture = wxBitmap(photo);
-    return true;
+    return PictureResult::kOpened;
 }
 
 bool Poloroid::RestylePicture(PhotoStyle style) {
@@ -294,7 +290,7 @@ bool Poloroid::RestylePicture(PhotoStyle style) {
     for (const char* ending : kOriginalEndings) {
         const std::string original = m_folder_path + "/original" + ending;
         if (platform::FileExists(original)) {
-            return OpenPicture(original, false, false, style);
+            return OpenPicture(original, false, style) == PictureResult::kOpened;
         }
     }
     return false;

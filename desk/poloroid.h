@@ -6,10 +6,15 @@
 
 #include "desk/wee_win.h"
 
-class iTopWindow;
+class IDeskHost;
 
 // How a photo shows its picture.
 enum class PhotoStyle { kNormal = 0, kBlackAndWhite = 1, kSepia = 2 };
+
+// What became of a picture file a photo was to show. A file that is not a
+// picture by its name is of an unknown type; one that does not decode, or
+// that could not be kept in the project, is unreadable.
+enum class PictureResult { kOpened, kCancelled, kUnknownType, kUnreadable };
 
 // A photo lying on a desk: a picture in an instant-photo frame. The chosen
 // file is copied into a folder of the photo's own in the project's working
@@ -25,7 +30,7 @@ class Poloroid : public WeeWin {
     static constexpr int kPictureWidth = 155;
     static constexpr int kPictureHeight = 140;
 
-    Poloroid(iTopWindow* top, MainBack* surface, double u, double v);
+    Poloroid(IDeskHost* host, MainBack* surface, double u, double v);
 
     const char* kind_name() const override { return "Photo"; }
     wxSize page_size() const override { return wxSize(kSide, kSide); }
@@ -37,15 +42,16 @@ class Poloroid : public WeeWin {
     // Deletes the photo's folder with its files: the photo is gone for good.
     void Discard() override;
 
-    // Asks the writer for a picture file and opens it in the normal style;
-    // false when cancelled or the picture could not be opened.
-    bool ChoosePicture();
-    // Makes the photo's picture from a picture file. With `show_errors` a
-    // failure is explained to the writer; with `copy_original` the file is
-    // copied into the photo's folder as its new original. On failure the
-    // photo keeps the picture and files it had.
-    bool OpenPicture(const std::string& path, bool show_errors, bool copy_original,
-                     PhotoStyle style);
+    // Asks the writer for a picture file and opens it as OpenChosenPicture
+    // does; kCancelled when the writer chose none.
+    PictureResult ChoosePicture();
+    // Opens a file the writer chose as the photo's new original, in the
+    // normal style. A failure is told to the writer through the desk's host.
+    PictureResult OpenChosenPicture(const std::string& path);
+    // Makes the photo's picture from a picture file, telling nobody. With
+    // `copy_original` the file is copied into the photo's folder as its new
+    // original. On failure the photo keeps the picture and files it had.
+    PictureResult OpenPicture(const std::string& path, bool copy_original, PhotoStyle style);
     // Makes the picture again from the photo's original in another style;
     // false (and the picture kept) when there is no original to open.
     bool RestylePicture(PhotoStyle style);
@@ -72,9 +78,7 @@ class Poloroid : public WeeWin {
     FloatWindow* MakeFloat(wxWindow* owner, int x, int y) override;
 
   private:
-    void ShowError(const char* message) const;
-
-    iTopWindow* m_top;
+    IDeskHost* m_host;
     wxBitmap m_frame;
     wxBitmap m_picture;
     std::string m_folder_path;

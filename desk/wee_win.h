@@ -4,35 +4,12 @@
 
 #include <cstdint>
 
+#include "desk/desk_coordinates.h"
 #include "desk/notes_file.h"
 #include "text/text_entry_window.h"
 
 class FloatWindow;
 class MainBack;
-
-// Where the pad lies on the desk surface, as the items need it to turn desk
-// coordinates into pixels and back: the pad's top-left corner in pixels,
-// its size in page units at zoom 1, the zoom and the surface's client size.
-struct DeskGeometry {
-    int pad_x = 0;
-    int pad_y = 0;
-    double pad_width = 0.0;
-    double pad_height = 0.0;
-    double scale = 1.0;
-    int client_width = 0;
-    int client_height = 0;
-};
-
-// Desk coordinates (u, v) of an item of `side` pixels square to the pixel
-// position of its top-left corner. u and v are clamped to [-1.5, 1.5] and
-// [-1, 1]: -1 and 1 lie just outside the pad, beyond them the item moves
-// across the margin to the window edge.
-wxPoint DeskToPixels(double u, double v, int side, const DeskGeometry& desk);
-
-// The desk coordinates that follow the mouse at (mx, my) while an item is
-// dragged: across the pad the item slides from fully left of the pointer to
-// fully right of it.
-void PixelsToDesk(int mx, int my, const DeskGeometry& desk, double* u, double* v);
 
 // An item lying on a desk: a sticky note or a photo. Items are not windows:
 // the desk surface draws them into its back buffer. Each keeps its place in

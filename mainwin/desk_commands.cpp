@@ -60,7 +60,7 @@ void ChangeDesk(MainWindow& window, int desk, bool with_undo) {
         surface.SetDeskLayout(true);
     }
     if (with_undo) {
-        window.GetUndoStack()->push(std::make_unique<undo_change_desk>(shown, desk));
+        window.GetUndoStack()->push(std::make_unique<undo_change_desk>(&window, shown, desk));
     }
     ProjectSession& session = window.Session();
     if (!session.SaveDeskNotes(shown)) {

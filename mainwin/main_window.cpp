@@ -65,7 +65,7 @@ MainWindow::MainWindow(const std::string& title, int x, int y, int width, int he
 
     auto icons = std::async(std::launch::async, DecodeProgramIcons,
                             g_store->Paths().resource_folder + "icons/");
-    m_undo = std::make_unique<UndoStack>(this);
+    m_undo = std::make_unique<UndoStack>();
     m_projects_view = new ProjectsView(this, wxPoint(50, 50), wxSize(500, 500));
     m_session = std::make_unique<ProjectSession>(*m_projects_view->Desk(), *this);
     BuildMenus();
@@ -197,10 +197,6 @@ PaperInfo* MainWindow::GetPaper() {
     return m_session ? &m_session->Paper() : nullptr;
 }
 
-const char* MainWindow::GetProjectFolder() {
-    return m_session ? m_session->Folder().c_str() : "";
-}
-
 void MainWindow::MenuCommand(int command) {
     RunCommand(*this, command);
 }
@@ -244,7 +240,7 @@ void MainWindow::SetCurrentProject(ProjectInfo* project) {
 }
 
 void MainWindow::ShowRestoreError(const std::string& message) {
-    ShowError(this, message, "Error", wxICON_EXCLAMATION);
+    ::ShowError(this, message, "Error", wxICON_EXCLAMATION);
 }
 
 void MainWindow::ShowRestoreProgress(std::size_t done, std::size_t total) {

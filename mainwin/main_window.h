@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "mainwin/i_top_window.h"
+#include "desk/i_desk_host.h"
 #include "mainwin/print_commands.h"
 #include "projects/i_project_window.h"
 #include "projects/notebook_restore.h"
@@ -34,7 +34,7 @@ enum class YesNoAnswer { kYes, kNo, kClosed };
 // before it closes when a save failed. The commands themselves are free
 // functions over the window (file, save, desk, export and print commands).
 class MainWindow : public wxFrame,
-                   public iTopWindow,
+                   public IDeskHost,
                    public IMenuUser,
                    public ITimerUser,
                    public IProjectWindow,
@@ -69,17 +69,17 @@ class MainWindow : public wxFrame,
     virtual std::string ChooseFile(const std::string& message, const std::string& wildcard,
                                    bool save, bool in_projects_folder);
 
-    // iTopWindow
-    void HideCoverPanel() override {}
+    PaperInfo* GetPaper();
+
+    // IDeskHost (and GetProjectFolder below)
     UndoStack* GetUndoStack() override { return m_undo.get(); }
     void SetNotesShown(bool shown) override { m_notes_shown = shown; }
     void FadeMenuIn() override {}
     void FadeMenuOut() override {}
     void Relayout() override;
     void FocusFrame() override { SetFocus(); }
-    PaperInfo* GetPaper() override;
-    const char* GetProjectFolder() override;
-    void TweetText(const char* text) override {}
+    void TweetText(const std::string& text) override {}
+    void ShowError(const std::string& message) override { ShowRestoreError(message); }
 
     // IMenuUser: runs the command's row of the command table.
     void MenuCommand(int command) override;

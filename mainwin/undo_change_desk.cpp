@@ -3,8 +3,6 @@
 #include "mainwin/desk_commands.h"
 #include "mainwin/main_window.h"
 
-void undo_change_desk::perform(iTopWindow* owner) {
-    if (auto* window = dynamic_cast<MainWindow*>(owner)) {
-        ChangeDesk(*window, m_old_desk, false);
-    }
+void undo_change_desk::perform() {
+    ChangeDesk(*m_window, m_old_desk, false);
 }

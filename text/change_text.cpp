@@ -4,7 +4,7 @@
 
 change_text::change_text(text_panel* control) : m_control(control) {}
 
-void change_text::perform(iTopWindow*) {
+void change_text::perform() {
     if (m_control) {
         m_control->Undo();
     }

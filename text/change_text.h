@@ -17,8 +17,8 @@ class change_text : public undo_info {
 
     std::string undo_text() const override { return "Undo Change Text"; }
     std::string redo_text() const override { return "Redo Change Text"; }
-    void perform(iTopWindow* owner) override;
-    int kind() const override { return 4; }
+    void perform() override;
+    UndoKind kind() const override { return UndoKind::kChangeText; }
 
     // The control whose undo this is, or null once it is gone.
     text_panel* control() const { return m_control.get(); }

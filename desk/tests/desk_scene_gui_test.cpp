@@ -34,7 +34,7 @@ class DeskSceneTest : public penwick::test::DeskTest {
     void SetUp() override {
         AppStoreTest::SetUp();
         MakeDesk(1.0, 300, 20, 385, 560);
-        top.project_folder = MakeScratchFolder("project");
+        host.project_folder = MakeScratchFolder("project");
     }
 };
 
@@ -70,7 +70,7 @@ TEST_F(DeskSceneTest, ADeskWithNotesPhotosAndAFloatingNote) {
     const double heights[] = {0.35, 1.0, 0.6};
     for (int i = 0; i < 3; ++i) {
         Poloroid* photo = back->AddPhotoAt(i == 2 ? 1.3 : -1.3 + 0.15 * i, heights[i]);
-        ASSERT_TRUE(photo->OpenPicture(file, false, true, styles[i]));
+        ASSERT_EQ(photo->OpenPicture(file, true, styles[i]), PictureResult::kOpened);
     }
 
     NoteWindow* carried = back->AddNoteAt(0.2, -0.3, "orange");

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "desk/i_desk_host.h"
 #include "desk/item_menus.h"
 #include "desk/main_back.h"
-#include "mainwin/i_top_window.h"
 #include "tests/support/app_store_test.h"
 #include "tests/support/gui_test_support.h"
 #include "text/undo_stack.h"
@@ -19,20 +19,19 @@
 namespace penwick::test {
 
 // The main window as the desk sees it, counting what it is told.
-class RecordingTop : public iTopWindow {
+class RecordingHost : public IDeskHost {
   public:
-    void HideCoverPanel() override {}
     UndoStack* GetUndoStack() override { return &undo; }
     void SetNotesShown(bool shown) override { shown_calls.push_back(shown); }
     void FadeMenuIn() override { ++fade_in; }
     void FadeMenuOut() override { ++fade_out; }
     void Relayout() override { ++relayouts; }
     void FocusFrame() override { ++focus_frames; }
-    PaperInfo* GetPaper() override { return nullptr; }
-    const char* GetProjectFolder() override { return project_folder.c_str(); }
-    void TweetText(const char* text) override { tweets.emplace_back(text); }
+    std::string GetProjectFolder() const override { return project_folder; }
+    void TweetText(const std::string& text) override { tweets.push_back(text); }
+    void ShowError(const std::string& message) override { errors.push_back(message); }
 
-    UndoStack undo{this};
+    UndoStack undo;
     // The working folder the desk's photos go into; none by default.
     std::string project_folder;
     std::vector<bool> shown_calls;
@@ -41,6 +40,8 @@ class RecordingTop : public iTopWindow {
     int relayouts = 0;
     int focus_frames = 0;
     std::vector<std::string> tweets;
+    // The errors the desk asked the window to tell the writer, in order.
+    std::vector<std::string> errors;
 };
 
 // The desk surface with its item menus answered by the test: each opening is
@@ -65,7 +66,7 @@ class DeskTest : public AppStoreTest {
     void MakeDesk(double scale, double pad_left, double pad_top, double pad_width,
                   double pad_height) {
         frame = new wxFrame(nullptr, wxID_ANY, "desk", wxPoint(0, 0), wxSize(1000, 700));
-        back = new TestDesk(&top, frame, wxID_ANY, wxPoint(0, 0), wxSize(1000, 700));
+        back = new TestDesk(&host, frame, wxID_ANY, wxPoint(0, 0), wxSize(1000, 700));
         frame->Show();
         frame->SetClientSize(1000, 700);
         back->SetSize(0, 0, 1000, 700);
@@ -91,11 +92,11 @@ class DeskTest : public AppStoreTest {
 
     void TearDown() override {
         // Undo records may own items whose editors are children of the surface.
-        top.undo.clear();
+        host.undo.clear();
         AppStoreTest::TearDown();
     }
 
-    RecordingTop top;
+    RecordingHost host;
     wxFrame* frame = nullptr;
     TestDesk* back = nullptr;
 };

@@ -7,10 +7,10 @@
 
 #include "desk/desk_undo.h"
 #include "desk/float_windows.h"
+#include "desk/i_desk_host.h"
 #include "desk/main_back.h"
 #include "desk/note_window.h"
 #include "desk/tests/desk_test.h"
-#include "mainwin/i_top_window.h"
 #include "store/mood.h"
 #include "tests/support/app_store_test.h"
 #include "text/undo_stack.h"
@@ -62,7 +62,7 @@ class DeskUndoTest : public penwick::test::DeskTest {
 
 TEST_F(DeskUndoTest, RecordsCarryTheirLabelsAndKinds) {
     NoteWindow* note = back->AddNoteAt(-1.2, 0, "yellow");
-    auto item = std::make_unique<NoteWindow>(&top, back, -1.2, 0.5, "yellow");
+    auto item = std::make_unique<NoteWindow>(&host, back, -1.2, 0.5, "yellow");
     const struct {
         std::unique_ptr<undo_info> record;
         const char* undo;
@@ -81,22 +81,23 @@ TEST_F(DeskUndoTest, RecordsCarryTheirLabelsAndKinds) {
         SCOPED_TRACE(c.undo);
         EXPECT_EQ(c.record->undo_text(), c.undo);
         EXPECT_EQ(c.record->redo_text(), c.redo);
-        EXPECT_EQ(c.record->kind(), c.kind);
+        // The kind numbers are the records' own.
+        EXPECT_EQ(static_cast<int>(c.record->kind()), c.kind);
     }
 }
 
 TEST_F(DeskUndoTest, UndoOfAddingANoteRemovesIt) {
     NoteWindow* kept = back->AddNoteAt(-1.2, -0.5, "green");
-    ASSERT_TRUE(top.undo.empty()) << "a note placed by the program records nothing";
+    ASSERT_TRUE(host.undo.empty()) << "a note placed by the program records nothing";
     NoteWindow* added = back->AddNextNote();
-    ASSERT_NE(top.undo.top(), nullptr);
-    EXPECT_EQ(top.undo.top()->kind(), 9);
+    ASSERT_NE(host.undo.top(), nullptr);
+    EXPECT_EQ(host.undo.top()->kind(), UndoKind::kAddNote);
     ASSERT_EQ(Desk(0), (std::vector<WeeWin*>{kept, added}));
 
-    EXPECT_EQ(top.undo.undo(), 1);
+    EXPECT_EQ(host.undo.undo(), UndoResult::kUndone);
     EXPECT_EQ(Desk(0), std::vector<WeeWin*>{kept});
     EXPECT_EQ(back->TargetItem(), nullptr);
-    EXPECT_TRUE(top.undo.empty());
+    EXPECT_TRUE(host.undo.empty());
 }
 
 TEST_F(DeskUndoTest, UndoOfDeletingPutsTheNoteBackAsItWas) {
@@ -110,28 +111,28 @@ TEST_F(DeskUndoTest, UndoOfDeletingPutsTheNoteBackAsItWas) {
     ASSERT_TRUE(back->DeleteFocusedItem());
     EXPECT_EQ(Desk(0), (std::vector<WeeWin*>{first, last}));
     EXPECT_EQ(back->TargetItem(), nullptr);
-    ASSERT_NE(top.undo.top(), nullptr);
-    EXPECT_EQ(top.undo.top()->kind(), 10);
-    EXPECT_TRUE(static_cast<const undo_delete_note*>(top.undo.top())->OwnsItem());
+    ASSERT_NE(host.undo.top(), nullptr);
+    EXPECT_EQ(host.undo.top()->kind(), UndoKind::kDeleteNote);
+    EXPECT_TRUE(static_cast<const undo_delete_note*>(host.undo.top())->OwnsItem());
 
-    EXPECT_EQ(top.undo.undo(), 1);
+    EXPECT_EQ(host.undo.undo(), UndoResult::kUndone);
     ASSERT_EQ(Desk(0), (std::vector<WeeWin*>{first, middle, last}));
     EXPECT_EQ(middle->Text(), "buy stamps");
     EXPECT_EQ(middle->Colour(), "blue");
     EXPECT_DOUBLE_EQ(middle->U(), 1.2);
     EXPECT_DOUBLE_EQ(middle->V(), 0.4);
     EXPECT_EQ(middle->PixelPosition(), pixels);
-    EXPECT_TRUE(top.undo.empty());
+    EXPECT_TRUE(host.undo.empty());
 }
 
 TEST_F(DeskUndoTest, UndoOfDeletingTheLastNoteShowsTheNotesAgain) {
     NoteWindow* note = back->AddNoteAt(-1.2, 0, "yellow");
     back->SetTextTarget(note);
     ASSERT_TRUE(back->DeleteFocusedItem());
-    ASSERT_EQ(top.shown_calls, std::vector<bool>{false});
-    top.undo.undo();
+    ASSERT_EQ(host.shown_calls, std::vector<bool>{false});
+    host.undo.undo();
     EXPECT_EQ(Desk(0), std::vector<WeeWin*>{note});
-    EXPECT_EQ(top.shown_calls, (std::vector<bool>{false, true}));
+    EXPECT_EQ(host.shown_calls, (std::vector<bool>{false, true}));
 }
 
 TEST_F(DeskUndoTest, DeletingNeedsAnItemAsTarget) {
@@ -145,7 +146,7 @@ TEST_F(DeskUndoTest, DeletingNeedsAnItemAsTarget) {
         back->SetTextTarget(c.target);
         EXPECT_FALSE(back->DeleteFocusedItem());
         EXPECT_EQ(back->DeskList(0).size(), 1u);
-        EXPECT_TRUE(top.undo.empty());
+        EXPECT_TRUE(host.undo.empty());
     }
 }
 
@@ -158,10 +159,10 @@ TEST_F(DeskUndoTest, UndoOfMovingBringsTheNoteBackToItsDesk) {
         EXPECT_TRUE(Desk(0).empty());
         EXPECT_EQ(Desk(to), std::vector<WeeWin*>{note});
         EXPECT_EQ(back->TargetItem(), nullptr);
-        ASSERT_NE(top.undo.top(), nullptr);
-        EXPECT_EQ(top.undo.top()->kind(), 11);
+        ASSERT_NE(host.undo.top(), nullptr);
+        EXPECT_EQ(host.undo.top()->kind(), UndoKind::kMoveDeskNote);
 
-        EXPECT_EQ(top.undo.undo(), 1);
+        EXPECT_EQ(host.undo.undo(), UndoResult::kUndone);
         EXPECT_EQ(Desk(0), std::vector<WeeWin*>{note});
         EXPECT_TRUE(Desk(to).empty());
         EXPECT_DOUBLE_EQ(note->U(), -1.2);
@@ -177,7 +178,7 @@ TEST_F(DeskUndoTest, UndoOfMovingPutsTheNoteBackAtItsPlaceInTheStack) {
         NoteWindow* moved = back->AddNoteAt(-1.2, 0.2, "blue");
         NoteWindow* above = back->AddNoteAt(-1.2, 0.3, "pink");
         back->MoveItemToDesk(moved, 0, to, true);
-        EXPECT_EQ(top.undo.undo(), 1);
+        EXPECT_EQ(host.undo.undo(), UndoResult::kUndone);
         EXPECT_EQ(Desk(0), (std::vector<WeeWin*>{below, moved, above}));
         EXPECT_TRUE(Desk(2).empty());
         back->ClearDesks();
@@ -189,10 +190,10 @@ TEST_F(DeskUndoTest, MovingWithoutUndoOrNowhereRecordsNothing) {
     back->MoveItemToDesk(note, 0, 4, true);
     back->MoveItemToDesk(note, 1, 2, true);  // not on desk 1
     EXPECT_EQ(Desk(0), std::vector<WeeWin*>{note});
-    EXPECT_TRUE(top.undo.empty());
+    EXPECT_TRUE(host.undo.empty());
     back->MoveItemToDesk(note, 0, 2, false);
     EXPECT_EQ(Desk(2), std::vector<WeeWin*>{note});
-    EXPECT_TRUE(top.undo.empty());
+    EXPECT_TRUE(host.undo.empty());
 }
 
 TEST_F(DeskUndoTest, MovingToTheSameDeskPutsTheItemOnTopAndIsRecorded) {
@@ -200,8 +201,8 @@ TEST_F(DeskUndoTest, MovingToTheSameDeskPutsTheItemOnTopAndIsRecorded) {
     NoteWindow* upper = back->AddNoteAt(-1.2, 0.3, "blue");
     back->MoveItemToDesk(lower, 0, 0, true);
     EXPECT_EQ(Desk(0), (std::vector<WeeWin*>{upper, lower}));
-    ASSERT_NE(top.undo.top(), nullptr);
-    EXPECT_EQ(top.undo.top()->undo_text(), "Undo Move Note to Desk");
+    ASSERT_NE(host.undo.top(), nullptr);
+    EXPECT_EQ(host.undo.top()->undo_text(), "Undo Move Note to Desk");
 }
 
 TEST_F(DeskUndoTest, UndoOfAColourGivesTheOldColourBack) {
@@ -212,17 +213,17 @@ TEST_F(DeskUndoTest, UndoOfAColourGivesTheOldColourBack) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.to);
         NoteWindow* note = back->AddNoteAt(-1.2, 0, c.from);
-        EXPECT_TRUE(top.undo.empty()) << "a new note's colour records nothing";
+        EXPECT_TRUE(host.undo.empty()) << "a new note's colour records nothing";
         note->SetColour(c.to);
-        ASSERT_NE(top.undo.top(), nullptr);
-        ASSERT_EQ(top.undo.top()->kind(), 12);
-        const auto* record = static_cast<const undo_change_note_colour*>(top.undo.top());
+        ASSERT_NE(host.undo.top(), nullptr);
+        ASSERT_EQ(host.undo.top()->kind(), UndoKind::kChangeNoteColour);
+        const auto* record = static_cast<const undo_change_note_colour*>(host.undo.top());
         EXPECT_EQ(record->OldColour(), c.from);
         EXPECT_EQ(record->NewColour(), c.to);
 
-        EXPECT_EQ(top.undo.undo(), 1);
+        EXPECT_EQ(host.undo.undo(), UndoResult::kUndone);
         EXPECT_EQ(note->Colour(), c.from);
-        EXPECT_TRUE(top.undo.empty()) << "undoing a colour records nothing";
+        EXPECT_TRUE(host.undo.empty()) << "undoing a colour records nothing";
         back->ClearDesks();
     }
 }
@@ -246,10 +247,10 @@ TEST_F(DeskUndoTest, ADroppedDeleteRecordDiscardsAndFreesTheItem) {
         EXPECT_EQ(log.freed, 0) << "the record keeps the deleted item";
         EXPECT_EQ(back->DeskOf(item), -1);
 
-        c.drop(top.undo, *back);
+        c.drop(host.undo, *back);
         EXPECT_EQ(log.discarded, 1);
         EXPECT_EQ(log.freed, 1);
-        top.undo.clear();
+        host.undo.clear();
         back->ClearDesks();
     }
 }
@@ -261,7 +262,7 @@ TEST_F(DeskUndoTest, UndoneDeleteKeepsTheItemAlive) {
     back->AddItemToDesk(std::move(owned), 0);
     back->SetTextTarget(item);
     ASSERT_TRUE(back->DeleteFocusedItem());
-    top.undo.undo();
+    host.undo.undo();
     EXPECT_EQ(log.discarded, 0);
     EXPECT_EQ(log.freed, 0);
     EXPECT_EQ(back->DeskOf(item), 0);
@@ -271,8 +272,8 @@ TEST_F(DeskUndoTest, UndoneDeleteKeepsTheItemAlive) {
 
 TEST_F(DeskUndoTest, UndoWithAnEmptyStackChangesNothing) {
     NoteWindow* note = back->AddNoteAt(-1.2, 0, "blue");
-    ASSERT_TRUE(top.undo.empty());
-    EXPECT_EQ(top.undo.undo(), 0);
+    ASSERT_TRUE(host.undo.empty());
+    EXPECT_EQ(host.undo.undo(), UndoResult::kNothingToUndo);
     EXPECT_EQ(Desk(0), std::vector<WeeWin*>{note});
     EXPECT_EQ(note->Colour(), "blue");
 }
@@ -299,10 +300,10 @@ TEST_F(DeskUndoTest, RecordsOfAnItemFreedSinceDoNothing) {
         NoteWindow* note = back->AddNoteAt(-1.2, 0, "yellow");
         NoteWindow* other = back->AddNoteAt(-1.2, 0.5, "yellow");
         const int desk_of_note = c.act(*back, note);
-        ASSERT_FALSE(top.undo.empty());
+        ASSERT_FALSE(host.undo.empty());
         // Freed at once with no record, as the delete cross does.
         back->TakeItemFromDesk(note, desk_of_note, false).reset();
-        EXPECT_EQ(top.undo.undo(), 1);
+        EXPECT_EQ(host.undo.undo(), UndoResult::kUndone);
         EXPECT_EQ(Desk(0), std::vector<WeeWin*>{other});
         for (int desk = 1; desk < kDeskCount; ++desk) {
             EXPECT_TRUE(Desk(desk).empty());
@@ -315,7 +316,7 @@ TEST_F(DeskUndoTest, UndoOfAddingAfterTheNoteWasFreedDoesNothing) {
     NoteWindow* added = back->AddNextNote();
     NoteWindow* other = back->AddNoteAt(-1.2, 0.5, "yellow");
     back->RemoveItem(added, false).reset();
-    EXPECT_EQ(top.undo.undo(), 1);
+    EXPECT_EQ(host.undo.undo(), UndoResult::kUndone);
     EXPECT_EQ(Desk(0), std::vector<WeeWin*>{other});
 }
 
@@ -329,21 +330,21 @@ TEST_F(DeskUndoTest, UndoOfAMoodChangeBringsTheOldMoodBack) {
     const Mood* card = moods.at("card.jpg").get();
 
     back->SetDeskMood(sky);  // the first mood given here replaces nothing
-    EXPECT_TRUE(top.undo.empty());
+    EXPECT_TRUE(host.undo.empty());
     EXPECT_EQ(g_store->GetPref("mood-paper"), "bluesky.jpg");
     back->SetDeskMood(sky);
-    EXPECT_TRUE(top.undo.empty());
+    EXPECT_TRUE(host.undo.empty());
 
     back->SetDeskMood(card);
     EXPECT_EQ(back->DeskMood(), card);
     EXPECT_EQ(g_store->GetPref("mood-paper"), "card.jpg");
-    ASSERT_NE(top.undo.top(), nullptr);
-    EXPECT_EQ(top.undo.top()->undo_text(), "Undo Change Mood");
+    ASSERT_NE(host.undo.top(), nullptr);
+    EXPECT_EQ(host.undo.top()->undo_text(), "Undo Change Mood");
 
-    top.undo.undo();
+    host.undo.undo();
     EXPECT_EQ(back->DeskMood(), sky);
     EXPECT_EQ(g_store->GetPref("mood-paper"), "bluesky.jpg");
-    EXPECT_TRUE(top.undo.empty());
+    EXPECT_TRUE(host.undo.empty());
 }
 
 }  // namespace
@@ -390,13 +391,13 @@ TEST_F(DeskUndoTest, RecordsOfAnItemGoneDoNotTouchTheItemThatCameAfter) {
         for (const auto& removal : removals) {
             SCOPED_TRACE(std::string(action.name) + ", " + removal.name);
             const int on = action.act(*back);
-            ASSERT_FALSE(top.undo.empty());
+            ASSERT_FALSE(host.undo.empty());
             removal.remove(*back, on);
             ASSERT_TRUE(Desk(on).empty());
 
             NoteWindow* next = back->AddNoteAt(-1.1, 0.4, "green");
             back->MoveItemToDesk(next, 0, on, false);
-            EXPECT_EQ(top.undo.undo(), 1);
+            EXPECT_EQ(host.undo.undo(), UndoResult::kUndone);
             EXPECT_EQ(Desk(on), std::vector<WeeWin*>{next});
             EXPECT_EQ(next->Colour(), "green");
             EXPECT_DOUBLE_EQ(next->U(), -1.1);

@@ -54,7 +54,7 @@ class DesksViewTest : public penwick::test::AppStoreTest {
         frame = new HostFrame;
         frame->Show();
         frame->SetClientSize(800, 600);
-        back = new MainBack(&top, frame, wxID_ANY, wxPoint(0, 0), wxSize(800, 600));
+        back = new MainBack(&host, frame, wxID_ANY, wxPoint(0, 0), wxSize(800, 600));
         back->SetSize(0, 0, 800, 600);
         back->SetScale(1.0);
         back->SetPadRect(250, 20, 300, 560);
@@ -62,7 +62,7 @@ class DesksViewTest : public penwick::test::AppStoreTest {
         Yield();
     }
     void TearDown() override {
-        top.undo.clear();
+        host.undo.clear();
         AppStoreTest::TearDown();
     }
 
@@ -82,7 +82,7 @@ class DesksViewTest : public penwick::test::AppStoreTest {
         return view->ShowCovering();
     }
 
-    penwick::test::RecordingTop top;
+    penwick::test::RecordingHost host;
     HostFrame* frame = nullptr;
     MainBack* back = nullptr;
 };

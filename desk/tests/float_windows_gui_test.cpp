@@ -70,12 +70,12 @@ TEST_F(FloatWindowsTest, ClosingAFloatPushesTheItemOutToTheNearerSide) {
         note->SetDeskPosition(c.u, 0);
         note->UpdateFloatingPosition();
         ASSERT_NE(back->FloatingNote(), nullptr);
-        const int focus_before = top.focus_frames;
+        const int focus_before = host.focus_frames;
         back->CloseFloats();
         EXPECT_EQ(note->U(), c.landed);
         EXPECT_EQ(note->Float(), nullptr);
         EXPECT_EQ(back->FloatingNote(), nullptr);
-        EXPECT_EQ(top.focus_frames, focus_before + 1);
+        EXPECT_EQ(host.focus_frames, focus_before + 1);
     }
 }
 

@@ -107,8 +107,8 @@ TEST_F(ItemMenusTest, ColoursFromTheNoteMenuAreRecordedAndBecomeCurrent) {
         RightClick(note);
         EXPECT_EQ(note->Colour(), c.colour);
         EXPECT_EQ(g_store->CurrentStickyColour(), c.colour);
-        ASSERT_NE(top.undo.top(), nullptr);
-        EXPECT_EQ(top.undo.top()->undo_text(), "Undo Change Note Colour");
+        ASSERT_NE(host.undo.top(), nullptr);
+        EXPECT_EQ(host.undo.top()->undo_text(), "Undo Change Note Colour");
     }
 }
 
@@ -123,10 +123,10 @@ TEST_F(ItemMenusTest, DeletingFromAMenuCanBeUndone) {
         RightClick(item);
         EXPECT_TRUE(back->DeskList(0).empty());
         EXPECT_EQ(back->TextTarget(), nullptr);
-        ASSERT_NE(top.undo.top(), nullptr);
-        EXPECT_EQ(top.undo.top()->undo_text(), "Undo Delete Note");
+        ASSERT_NE(host.undo.top(), nullptr);
+        EXPECT_EQ(host.undo.top()->undo_text(), "Undo Delete Note");
 
-        top.undo.undo();
+        host.undo.undo();
         ASSERT_EQ(back->DeskList(0).size(), 1u);
         EXPECT_EQ(back->DeskList(0).front().get(), item);
         back->ClearDesks();
@@ -144,8 +144,8 @@ TEST_F(ItemMenusTest, MovingToADeskFromEitherMenu) {
     EXPECT_TRUE(back->DeskList(0).empty());
     EXPECT_EQ(back->DeskOf(note), 2);
     EXPECT_EQ(back->DeskOf(photo), 3);
-    ASSERT_NE(top.undo.top(), nullptr);
-    EXPECT_EQ(top.undo.top()->undo_text(), "Undo Move Note to Desk");
+    ASSERT_NE(host.undo.top(), nullptr);
+    EXPECT_EQ(host.undo.top()->undo_text(), "Undo Move Note to Desk");
 }
 
 TEST_F(ItemMenusTest, ScratchingOutAndTweetingANote) {
@@ -159,7 +159,7 @@ TEST_F(ItemMenusTest, ScratchingOutAndTweetingANote) {
     // A scratched-out note is sent all the same.
     stickies_popup_menu menu(back);
     menu.Command(kItemTweet);
-    EXPECT_EQ(top.tweets, std::vector<std::string>{"Call the printer"});
+    EXPECT_EQ(host.tweets, std::vector<std::string>{"Call the printer"});
 
     RightClick(note);
     EXPECT_EQ(note->Scratch(), 0);
@@ -173,8 +173,8 @@ TEST_F(ItemMenusTest, StylingAPhotoWithoutAPictureChangesNothingButGivesTheWindo
     RightClick(photo);
     EXPECT_FALSE(photo->Picture().IsOk());
     EXPECT_TRUE(photo->FolderPath().empty());
-    EXPECT_EQ(top.focus_frames, 1);
-    EXPECT_TRUE(top.undo.empty());
+    EXPECT_EQ(host.focus_frames, 1);
+    EXPECT_TRUE(host.undo.empty());
 }
 
 TEST_F(ItemMenusTest, CommandsNeedAFocusedItem) {
@@ -186,7 +186,7 @@ TEST_F(ItemMenusTest, CommandsNeedAFocusedItem) {
     EXPECT_EQ(note->Colour(), "yellow");
     EXPECT_EQ(note->Scratch(), 0);
     EXPECT_EQ(back->DeskOf(note), 0);
-    EXPECT_TRUE(top.undo.empty());
+    EXPECT_TRUE(host.undo.empty());
 }
 
 }  // namespace

@@ -2,14 +2,13 @@
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
 
-#include <cmath>
 #include <fstream>
 #include <sstream>
 
+#include "desk/i_desk_host.h"
 #include "desk/main_back.h"
 #include "desk/note_window.h"
 #include "desk/tests/desk_test.h"
-#include "mainwin/i_top_window.h"
 #include "platform/file_system.h"
 #include "tests/support/app_store_test.h"
 #include "tests/support/dialog_answers.h"
@@ -30,88 +29,6 @@ class MainBackTest : public penwick::test::DeskTest {
         MakeDesk(1.0, 300, 20, 385, 560);
     }
 };
-
-// A pad 400 wide (with the scroll bar's room) and 560 high at (300, 20) in a
-// 1000 x 700 window.
-DeskGeometry SampleDesk(int pad_x = 300) {
-    DeskGeometry desk;
-    desk.pad_x = pad_x;
-    desk.pad_y = 20;
-    desk.pad_width = 385;
-    desk.pad_height = 560;
-    desk.scale = 1.0;
-    desk.client_width = 2 * pad_x + 400;
-    desk.client_height = 700;
-    return desk;
-}
-
-TEST(DeskPlacement, DeskCoordinatesGivePixels) {
-    const DeskGeometry desk = SampleDesk();  // px 300, pw 400, py 20, ph 560
-    struct Case {
-        double u, v;
-        int side;
-        int x, y;
-    };
-    const Case cases[] = {
-        {-1.5, 0, 140, 0, 230},    // left window edge
-        {-1.25, 0, 140, 80, 230},  // half across the margin
-        {-1, 0, 140, 160, 230},    // just left of the pad
-        {0, 0, 140, 430, 230},     // over the middle
-        {1, 0, 140, 700, 230},     // just right of the pad
-        {1.5, 0, 140, 860, 230},   // 2 px + pw - 140
-        {3, 0, 140, 860, 230},     // clamped to 1.5
-        {-1, -1, 140, 160, 0},     // above the pad, kept in the window
-        {-1, 1, 140, 160, 460},    // below the pad, limited to 2 py + ph - 140
-        {-1.5, 0, 180, 0, 210},    // photos: 180 in place of 140
-        {1.5, 0, 180, 820, 210},  {-1, 0, 180, 120, 210},
-    };
-    for (const Case& c : cases) {
-        wxPoint at = DeskToPixels(c.u, c.v, c.side, desk);
-        EXPECT_EQ(at, wxPoint(c.x, c.y)) << "u " << c.u << " v " << c.v << " side " << c.side;
-    }
-}
-
-TEST(DeskPlacement, NarrowMarginPinsItemsToTheEdges) {
-    const DeskGeometry desk = SampleDesk(100);  // margin narrower than a note
-    EXPECT_EQ(DeskToPixels(-1.2, 0, 140, desk).x, 0);
-    EXPECT_EQ(DeskToPixels(1.2, 0, 140, desk).x, 2 * 100 + 400 - 140);
-}
-
-TEST(DeskPlacement, MousePositionGivesDeskCoordinates) {
-    const DeskGeometry desk = SampleDesk();  // client 1000 x 700, c = 400
-    struct Case {
-        int mx, my;
-        double u, v;
-    };
-    const Case cases[] = {
-        {-20, 350, -1.5, 0},  // left of the window
-        {0, 350, -1.5, 0},   {150, 350, -1.25, 0},
-        {300, 350, -1, 0},   {500, 350, 0, 0},
-        {700, 350, 1, 0},    {1000, 350, 1.5, 0},
-        {1200, 350, 1.5, 0}, {500, 0, 0, -1},
-        {500, 175, 0, -0.5}, {500, 5000, 0, 699.0 / 350 - 1},
-    };
-    for (const Case& c : cases) {
-        double u = 9;
-        double v = 9;
-        PixelsToDesk(c.mx, c.my, desk, &u, &v);
-        EXPECT_NEAR(u, c.u, 1e-9) << "mx " << c.mx;
-        EXPECT_NEAR(v, c.v, 1e-9) << "my " << c.my;
-    }
-}
-
-TEST(DeskPlacement, PadAtTheWindowEdgeGivesFiniteCoordinates) {
-    DeskGeometry desk = SampleDesk(0);
-    desk.client_height = 1;
-    for (int mx : {-5, 0, 3, 200, 401, 900}) {
-        double u = 0;
-        double v = 0;
-        PixelsToDesk(mx, 0, desk, &u, &v);
-        EXPECT_TRUE(std::isfinite(u) && std::isfinite(v)) << mx;
-        EXPECT_GE(u, -1.5);
-        EXPECT_LE(u, 1.5);
-    }
-}
 
 TEST_F(MainBackTest, PadViewsLieOnThePageAtTheScale) {
     const DeskGeometry desk = back->Geometry();
@@ -179,12 +96,12 @@ TEST_F(MainBackTest, RemovingItemsHandsThemOverAndReportsAnEmptyDesk) {
     std::unique_ptr<WeeWin> taken = back->RemoveItem(b, true);
     EXPECT_EQ(taken.get(), b);
     EXPECT_EQ(back->TextTarget(), nullptr);  // never left pointing at a removed note
-    EXPECT_TRUE(top.shown_calls.empty());
+    EXPECT_TRUE(host.shown_calls.empty());
     EXPECT_EQ(back->RemoveItem(b, false), nullptr);  // no longer on the desk
 
     std::unique_ptr<WeeWin> last = back->RemoveItem(a, false);
     EXPECT_EQ(last.get(), a);
-    EXPECT_EQ(top.shown_calls, std::vector<bool>{false});
+    EXPECT_EQ(host.shown_calls, std::vector<bool>{false});
     EXPECT_TRUE(back->DeskList(0).empty());
 
     // The desk list takes removed items back.
@@ -198,7 +115,7 @@ TEST_F(MainBackTest, AddItemToDeskRefusesUnknownDesks) {
         bool added;
     } cases[] = {{-1, false}, {0, true}, {3, true}, {4, false}};
     for (const auto& c : cases) {
-        auto note = std::make_unique<NoteWindow>(&top, back, 0, 0, "green");
+        auto note = std::make_unique<NoteWindow>(&host, back, 0, 0, "green");
         EXPECT_EQ(back->AddItemToDesk(std::move(note), c.desk), c.added) << c.desk;
     }
     EXPECT_EQ(back->DeskList(0).size() + back->DeskList(3).size(), 2u);
@@ -328,11 +245,11 @@ TEST_F(MainBackTest, PointerAtTheLeftEdgeFadesTheMenu) {
                  {true, 10, 0, 0},
                  {true, 300, 0, 1}};
     for (const auto& c : cases) {
-        top.fade_in = top.fade_out = 0;
+        host.fade_in = host.fade_out = 0;
         g_store->SetBoolPref("show_left_menu", c.menu_shown);
         Mouse(wxEVT_MOTION, c.x, 300);
-        EXPECT_EQ(top.fade_in, c.in) << c.x;
-        EXPECT_EQ(top.fade_out, c.out) << c.x;
+        EXPECT_EQ(host.fade_in, c.in) << c.x;
+        EXPECT_EQ(host.fade_out, c.out) << c.x;
     }
 }
 
@@ -435,9 +352,9 @@ TEST_F(MainBackTest, ANewNoteDraggedFromTheMenuFollowsThePointerAndCanBeUndone) 
     EXPECT_GT(note->V(), 0);
     EXPECT_EQ(back->TextTarget(), note);
 
-    ASSERT_NE(top.undo.top(), nullptr);
-    EXPECT_EQ(top.undo.top()->undo_text(), "Undo Add Note");
-    top.undo.undo();
+    ASSERT_NE(host.undo.top(), nullptr);
+    EXPECT_EQ(host.undo.top()->undo_text(), "Undo Add Note");
+    host.undo.undo();
     EXPECT_TRUE(back->DeskList(0).empty());
 }
 
@@ -455,7 +372,7 @@ TEST_F(MainBackTest, ANewPhotoDroppedFromTheMenuAsksForItsPicture) {
     ASSERT_EQ(answers.Messages(), std::vector<std::string>{"Choose a picture to open"});
     // Cancelled: the photo goes again.
     EXPECT_TRUE(back->DeskList(0).empty());
-    EXPECT_TRUE(top.undo.empty());
+    EXPECT_TRUE(host.undo.empty());
 
     // A drag that loses the mouse on the way asks nothing.
     answers.asked.clear();
@@ -483,7 +400,7 @@ TEST_F(MainBackTest, ThePadTakesTheForcedFaceOrElseTheStoredOne) {
         SCOPED_TRACE(c.override_font);
         g_store->SetPref("font", c.font);
         g_store->SetPref("override_font", c.override_font);
-        auto* desk = new penwick::test::TestDesk(&top, frame, wxID_ANY, wxPoint(0, 0));
+        auto* desk = new penwick::test::TestDesk(&host, frame, wxID_ANY, wxPoint(0, 0));
         EXPECT_EQ(desk->PlainPadView()->font_face(), c.face);
         EXPECT_EQ(g_store->GetPref("font"), c.face);
         // A rich-text pad made later writes in the same face.

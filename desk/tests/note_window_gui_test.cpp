@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "desk/desk_undo.h"
+#include "desk/i_desk_host.h"
 #include "desk/main_back.h"
 #include "desk/note_window.h"
 #include "desk/tests/desk_test.h"
-#include "mainwin/i_top_window.h"
 #include "tests/support/app_store_test.h"
 #include "text/note_view.h"
 #include "text/page_view.h"
@@ -175,11 +175,11 @@ TEST_F(NoteWindowTest, ANoteGetsItsEditorWhenFirstEditedAndLooksTheSame) {
     EXPECT_EQ(note->Text(), text);
     const wxImage drawn = note->TextPicture().ConvertToImage();
 
-    top.undo.push(std::make_unique<undo_change_note_colour>(note, "yellow", "pink"));
+    host.undo.push(std::make_unique<undo_change_note_colour>(note, "yellow", "pink"));
     back->SetTextTarget(note);  // the writer clicks it
     ASSERT_TRUE(note->Editing());
     EXPECT_EQ(note->Editor()->control()->GetValue(), text);
-    EXPECT_FALSE(top.undo.empty()) << "making the editor is no edit";
+    EXPECT_FALSE(host.undo.empty()) << "making the editor is no edit";
 
     note->EndEditing();
     const wxImage edited = note->TextPicture().ConvertToImage();

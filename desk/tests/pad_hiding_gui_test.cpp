@@ -82,8 +82,8 @@ TEST_F(PadHidingTest, ItemsKeepTheirDeskCoordinatesAndFollowThePad) {
         Steps(1);
         const DeskGeometry desk = back->Geometry();
         for (NoteWindow* note : {left, over}) {
-            EXPECT_EQ(note->PixelPosition(), DeskToPixels(note->U(), note->V(), 140, desk))
-                << "step " << step;
+            const PixelPoint placed = DeskToPixels(note->U(), note->V(), 140, desk);
+            EXPECT_EQ(note->PixelPosition(), wxPoint(placed.x, placed.y)) << "step " << step;
         }
     }
     EXPECT_DOUBLE_EQ(left->U(), -1);

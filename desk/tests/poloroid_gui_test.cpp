@@ -75,7 +75,7 @@ class PoloroidTest : public penwick::test::DeskTest {
         MakeDesk(1.0, 300, 20, 385, 560);
         project = MakeScratchFolder("project");
         pictures = MakeScratchFolder("pictures");
-        top.project_folder = project;
+        host.project_folder = project;
     }
 
     // Saves a picture file among the test's pictures and gives its path.
@@ -112,8 +112,8 @@ TEST_F(PoloroidTest, IsADeskItemOf180Pixels) {
     photo->SetDeskPosition(-1.5, 0);
     photo->UpdatePosition();
     EXPECT_EQ(photo->PixelPosition().x, 0);
-    EXPECT_TRUE(top.undo.empty()) << "a photo placed by the program records nothing";
-    EXPECT_GT(top.relayouts, 0);
+    EXPECT_TRUE(host.undo.empty()) << "a photo placed by the program records nothing";
+    EXPECT_GT(host.relayouts, 0);
 
     // A click anywhere in the frame picks it.
     const wxPoint at = photo->PixelPosition();
@@ -132,8 +132,8 @@ TEST_F(PoloroidTest, NewPhotosJoinTheCascadeOfNotes) {
     EXPECT_NEAR(third->V(), -0.5, 1e-9);
     EXPECT_EQ(back->TextTarget(), third);
     // Only the note left an undo record.
-    ASSERT_NE(top.undo.top(), nullptr);
-    EXPECT_EQ(top.undo.top()->kind(), 9);
+    ASSERT_NE(host.undo.top(), nullptr);
+    EXPECT_EQ(host.undo.top()->kind(), UndoKind::kAddNote);
 }
 
 TEST_F(PoloroidTest, AnUpperCaseJpegIsCopiedAsItsOriginal) {
@@ -142,8 +142,9 @@ TEST_F(PoloroidTest, AnUpperCaseJpegIsCopiedAsItsOriginal) {
                 wxBITMAP_TYPE_JPEG);
     Poloroid* photo = back->AddPhotoAt(-1.2, 0);
     DialogAnswers answers;
-    ASSERT_TRUE(photo->OpenPicture(path, true, true, PhotoStyle::kNormal));
+    ASSERT_EQ(photo->OpenChosenPicture(path), PictureResult::kOpened);
     EXPECT_TRUE(answers.asked.empty());
+    EXPECT_TRUE(host.errors.empty());
 
     EXPECT_EQ(photo->FolderName(), "pic_0.pic");
     EXPECT_EQ(photo->FolderPath(), project + "/pic_0.pic");
@@ -171,7 +172,7 @@ TEST_F(PoloroidTest, AnUpperCaseJpegIsCopiedAsItsOriginal) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string file = Picture(c.name, Pattern(160, 140, Blocks), c.type);
-        ASSERT_TRUE(photo->OpenPicture(file, true, true, PhotoStyle::kNormal));
+        ASSERT_EQ(photo->OpenChosenPicture(file), PictureResult::kOpened);
         EXPECT_EQ(ReadFile(photo->FolderPath() + "/" + c.original), ReadFile(file));
     }
     EXPECT_TRUE(answers.asked.empty());
@@ -194,7 +195,7 @@ TEST_F(PoloroidTest, PicturesAreCutToTheMiddleOfTheWindow) {
         });
         const std::string path = Picture(c.name, source, wxBITMAP_TYPE_PNG);
         Poloroid* photo = back->AddPhotoAt(-1.2, 0);
-        ASSERT_TRUE(photo->OpenPicture(path, true, true, PhotoStyle::kNormal));
+        ASSERT_EQ(photo->OpenChosenPicture(path), PictureResult::kOpened);
         const wxImage shown = PhotoPng(*photo);
         ASSERT_EQ(shown.GetSize(), wxSize(155, 140));
         int wrong = 0;
@@ -220,7 +221,7 @@ TEST_F(PoloroidTest, EveryPictureCoversTheWholeWindow) {
                                                  [](int, int) { return wxColour(250, 250, 250); }),
                                          wxBITMAP_TYPE_PNG);
         Poloroid* photo = back->AddPhotoAt(-1.2, 0);
-        ASSERT_TRUE(photo->OpenPicture(path, false, true, PhotoStyle::kNormal));
+        ASSERT_EQ(photo->OpenPicture(path, true, PhotoStyle::kNormal), PictureResult::kOpened);
         const wxImage shown = PhotoPng(*photo);
         int black = 0;
         for (int y = 0; y < 140; ++y) {
@@ -234,7 +235,7 @@ TEST_F(PoloroidTest, EveryPictureCoversTheWholeWindow) {
 
 TEST_F(PoloroidTest, StylesComeFromTheOriginal) {
     Poloroid* photo = back->AddPhotoAt(-1.2, 0);
-    ASSERT_TRUE(photo->OpenPicture(Png("blocks.png"), true, true, PhotoStyle::kNormal));
+    ASSERT_EQ(photo->OpenChosenPicture(Png("blocks.png")), PictureResult::kOpened);
     const wxImage normal = PhotoPng(*photo);
     const wxPoint probes[] = {{0, 0}, {60, 20}, {100, 100}, {154, 139}, {77, 69}};
 
@@ -266,7 +267,7 @@ TEST_F(PoloroidTest, StylesComeFromTheOriginal) {
 TEST_F(PoloroidTest, AFailedOpenExplainsItselfAndChangesNothing) {
     Poloroid* photo = back->AddPhotoAt(-1.2, 0);
     const std::string first = Png("first.png");
-    ASSERT_TRUE(photo->OpenPicture(first, true, true, PhotoStyle::kNormal));
+    ASSERT_EQ(photo->OpenChosenPicture(first), PictureResult::kOpened);
     const std::string folder = photo->FolderPath();
     const std::string shown = ReadFile(folder + "/photo.png");
     const wxImage picture = photo->Picture().ConvertToImage();
@@ -276,29 +277,28 @@ TEST_F(PoloroidTest, AFailedOpenExplainsItselfAndChangesNothing) {
     WriteFile(pictures + "/notes.txt", "words");
     const struct {
         std::string path;
+        PictureResult result;
         std::vector<std::string> messages;
     } cases[] = {
-        {pictures + "/notes.txt", {kUnknownType, kUnableToOpen}},
-        {pictures + "/picture.webp", {kUnknownType, kUnableToOpen}},
-        {pictures + "/jpg", {kUnknownType, kUnableToOpen}},
-        {pictures + "/broken.png", {kUnableToOpen}},
-        {pictures + "/real.jpg", {kUnableToOpen}},
-        {pictures + "/missing.gif", {kUnableToOpen}},
+        {pictures + "/notes.txt", PictureResult::kUnknownType, {kUnknownType, kUnableToOpen}},
+        {pictures + "/picture.webp", PictureResult::kUnknownType, {kUnknownType, kUnableToOpen}},
+        {pictures + "/jpg", PictureResult::kUnknownType, {kUnknownType, kUnableToOpen}},
+        {pictures + "/broken.png", PictureResult::kUnreadable, {kUnableToOpen}},
+        {pictures + "/real.jpg", PictureResult::kUnreadable, {kUnableToOpen}},
+        {pictures + "/missing.gif", PictureResult::kUnreadable, {kUnableToOpen}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
+        // The window is told what to say; the desk shows no box itself.
         DialogAnswers answers;
-        EXPECT_FALSE(photo->OpenPicture(c.path, true, true, PhotoStyle::kNormal));
-        EXPECT_EQ(answers.Messages(), c.messages);
-        for (const auto& box : answers.asked) {
-            EXPECT_EQ(box.caption, "Error");
-            EXPECT_EQ(box.style & (wxOK | wxICON_EXCLAMATION), wxOK | wxICON_EXCLAMATION);
-            EXPECT_EQ(box.parent, frame);
-        }
-        // Quietly when the writer did not choose the file.
-        answers.asked.clear();
-        EXPECT_FALSE(photo->OpenPicture(c.path, false, true, PhotoStyle::kNormal));
+        host.errors.clear();
+        EXPECT_EQ(photo->OpenChosenPicture(c.path), c.result);
+        EXPECT_EQ(host.errors, c.messages);
         EXPECT_TRUE(answers.asked.empty());
+        // Quietly when the writer did not choose the file.
+        host.errors.clear();
+        EXPECT_EQ(photo->OpenPicture(c.path, true, PhotoStyle::kNormal), c.result);
+        EXPECT_TRUE(host.errors.empty());
 
         EXPECT_EQ(photo->FolderPath(), folder);
         EXPECT_EQ(ReadFile(folder + "/photo.png"), shown);
@@ -316,7 +316,7 @@ TEST_F(PoloroidTest, ASecondPictureReusesTheFolderAndReplacesTheOriginal) {
     const std::string gif =
         Picture("first.gif", Pattern(160, 140, [](int, int) { return wxColour(255, 0, 0); }),
                 wxBITMAP_TYPE_GIF);
-    ASSERT_TRUE(photo->OpenPicture(gif, true, true, PhotoStyle::kNormal));
+    ASSERT_EQ(photo->OpenChosenPicture(gif), PictureResult::kOpened);
     const std::string folder = photo->FolderPath();
     ASSERT_TRUE(platform::FileExists(folder + "/original.gif"));
     // A GIF original restyles like any other.
@@ -339,7 +339,7 @@ TEST_F(PoloroidTest, ASecondPictureReusesTheFolderAndReplacesTheOriginal) {
         blue += 60;
         const std::string path = Picture(
             c.name, Pattern(160, 140, [blue](int, int) { return wxColour(0, 0, blue); }), c.type);
-        ASSERT_TRUE(photo->OpenPicture(path, true, true, PhotoStyle::kNormal));
+        ASSERT_EQ(photo->OpenChosenPicture(path), PictureResult::kOpened);
         EXPECT_EQ(photo->FolderPath(), folder);
         EXPECT_EQ(photo->FolderName(), "pic_0.pic");
         EXPECT_EQ(ReadFile(folder + "/" + c.kept), ReadFile(path));
@@ -348,14 +348,14 @@ TEST_F(PoloroidTest, ASecondPictureReusesTheFolderAndReplacesTheOriginal) {
     }
     // A second photo takes the next folder.
     Poloroid* other = back->AddPhotoAt(-1.2, 0.5);
-    ASSERT_TRUE(other->OpenPicture(Png("other.png"), true, true, PhotoStyle::kNormal));
+    ASSERT_EQ(other->OpenChosenPicture(Png("other.png")), PictureResult::kOpened);
     EXPECT_EQ(other->FolderName(), "pic_1.pic");
 }
 
 TEST_F(PoloroidTest, AFailedCopyKeepsTheOldPicture) {
     Poloroid* photo = back->AddPhotoAt(-1.2, 0);
     const std::string first = Png("first.png");
-    ASSERT_TRUE(photo->OpenPicture(first, true, true, PhotoStyle::kNormal));
+    ASSERT_EQ(photo->OpenChosenPicture(first), PictureResult::kOpened);
     const std::string folder = photo->FolderPath();
     const std::string shown = ReadFile(folder + "/photo.png");
     // A folder where the copy should go cannot be replaced by a file.
@@ -365,22 +365,20 @@ TEST_F(PoloroidTest, AFailedCopyKeepsTheOldPicture) {
     const std::string second =
         Picture("second.jpg", Pattern(160, 140, [](int, int) { return wxColour(0, 200, 0); }),
                 wxBITMAP_TYPE_JPEG);
-    DialogAnswers answers;
-    EXPECT_FALSE(photo->OpenPicture(second, true, true, PhotoStyle::kNormal));
-    EXPECT_EQ(answers.Messages(), std::vector<std::string>{kUnableToOpen});
+    EXPECT_EQ(photo->OpenChosenPicture(second), PictureResult::kUnreadable);
+    EXPECT_EQ(host.errors, std::vector<std::string>{kUnableToOpen});
     EXPECT_EQ(ReadFile(folder + "/original.png"), ReadFile(first));
     EXPECT_EQ(ReadFile(folder + "/photo.png"), shown);
     EXPECT_TRUE(photo->RestylePicture(PhotoStyle::kSepia)) << "the old original is still there";
 }
 
 TEST_F(PoloroidTest, AProjectNotOnDiskGetsNoPhotoFolder) {
-    top.project_folder.clear();
+    host.project_folder.clear();
     const std::string path = Png("first.png");
     const std::string here = wxGetCwd().utf8_string();
     Poloroid* photo = back->AddPhotoAt(-1.2, 0);
-    DialogAnswers answers;
-    EXPECT_FALSE(photo->OpenPicture(path, true, true, PhotoStyle::kNormal));
-    EXPECT_EQ(answers.Messages(), std::vector<std::string>{kUnableToOpen});
+    EXPECT_EQ(photo->OpenChosenPicture(path), PictureResult::kUnreadable);
+    EXPECT_EQ(host.errors, std::vector<std::string>{kUnableToOpen});
     EXPECT_FALSE(platform::FolderExists(here + "/pic_0.pic"));
     EXPECT_TRUE(photo->FolderPath().empty());
     EXPECT_TRUE(photo->FolderName().empty());
@@ -390,7 +388,8 @@ TEST_F(PoloroidTest, AProjectNotOnDiskGetsNoPhotoFolder) {
 TEST_F(PoloroidTest, TheChooserAsksForAPicture) {
     Poloroid* photo = back->AddPhotoAt(-1.2, 0);
     DialogAnswers answers;  // the writer cancels
-    EXPECT_FALSE(photo->ChoosePicture());
+    EXPECT_EQ(photo->ChoosePicture(), PictureResult::kCancelled);
+    EXPECT_TRUE(host.errors.empty());
     ASSERT_EQ(answers.asked.size(), 1u);
     EXPECT_EQ(answers.asked[0].message, "Choose a picture to open");
     EXPECT_EQ(answers.asked[0].wildcard,
@@ -433,7 +432,7 @@ TEST_F(PoloroidTest, ANewPhotoWithoutAPictureLeavesNothingBehind) {
         EXPECT_EQ(answers.Messages(), std::vector<std::string>{"Choose a picture to open"});
         ASSERT_EQ(back->DeskList(0).size(), 1u);
         EXPECT_EQ(back->DeskList(0)[0].get(), note);
-        EXPECT_TRUE(top.undo.empty());
+        EXPECT_TRUE(host.undo.empty());
         std::vector<std::string> folders;
         platform::ListSubFolders(project, folders, false);
         EXPECT_TRUE(folders.empty());
@@ -447,7 +446,7 @@ TEST_F(PoloroidTest, TheFrameAndPictureArePainted) {
                 wxBITMAP_TYPE_PNG);
     Poloroid* empty = back->AddPhotoAt(-1.25, 0.6);
     Poloroid* photo = back->AddPhotoAt(-1.25, -0.6);
-    ASSERT_TRUE(photo->OpenPicture(path, true, true, PhotoStyle::kNormal));
+    ASSERT_EQ(photo->OpenChosenPicture(path), PictureResult::kOpened);
     const wxImage shown = Render();
     const wxPoint at = photo->PixelPosition();
     EXPECT_EQ(PixelOf(shown, at.x + 10, at.y + 10), (Rgb{220, 20, 20}));
@@ -461,14 +460,15 @@ TEST_F(PoloroidTest, TheFrameAndPictureArePainted) {
 
 TEST_F(PoloroidTest, DeletingAndUndoingBringsThePhotoBack) {
     Poloroid* photo = back->AddPhotoAt(-1.2, 0.3);
-    ASSERT_TRUE(photo->OpenPicture(Png("kept.png"), true, true, PhotoStyle::kSepia));
+    ASSERT_EQ(photo->OpenPicture(Png("kept.png"), true, PhotoStyle::kSepia),
+              PictureResult::kOpened);
     const std::string folder = photo->FolderPath();
     back->SetTextTarget(photo);
     ASSERT_TRUE(back->DeleteFocusedItem());
     EXPECT_TRUE(back->DeskList(0).empty());
     EXPECT_TRUE(platform::FolderExists(folder)) << "kept while the deletion can be undone";
 
-    EXPECT_EQ(top.undo.undo(), 1);
+    EXPECT_EQ(host.undo.undo(), UndoResult::kUndone);
     ASSERT_EQ(back->DeskList(0).size(), 1u);
     EXPECT_EQ(back->DeskList(0)[0].get(), photo);
     EXPECT_TRUE(platform::FileExists(folder + "/photo.png"));
@@ -482,23 +482,23 @@ TEST_F(PoloroidTest, ADroppedDeletionDeletesThePhotoFolder) {
         const char* name;
         std::function<void()> drop;
     } cases[] = {
-        {"the stack cleared", [this] { top.undo.clear(); }},
+        {"the stack cleared", [this] { host.undo.clear(); }},
         {"another action", [this] { back->AddNextNote(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Poloroid* keep = back->AddPhotoAt(-1.2, 0.5);
-        ASSERT_TRUE(keep->OpenPicture(Png("keep.png"), true, true, PhotoStyle::kNormal));
+        ASSERT_EQ(keep->OpenChosenPicture(Png("keep.png")), PictureResult::kOpened);
         const std::string kept = keep->FolderPath();
         Poloroid* photo = back->AddPhotoAt(-1.2, 0);
-        ASSERT_TRUE(photo->OpenPicture(Png("gone.png"), true, true, PhotoStyle::kNormal));
+        ASSERT_EQ(photo->OpenChosenPicture(Png("gone.png")), PictureResult::kOpened);
         const std::string folder = photo->FolderPath();
         back->SetTextTarget(photo);
         ASSERT_TRUE(back->DeleteFocusedItem());
         c.drop();
         EXPECT_FALSE(platform::FolderExists(folder));
         EXPECT_TRUE(platform::FileExists(kept + "/photo.png"));
-        top.undo.clear();
+        host.undo.clear();
         back->ClearDesks();
         EXPECT_TRUE(platform::FileExists(kept + "/photo.png"))
             << "clearing the desks keeps the project's photos";
@@ -511,7 +511,8 @@ TEST_F(PoloroidTest, PhotosSurviveSaveAndLoad) {
     }
     back->AddNoteAt(-1.3, -0.5, "green");
     Poloroid* shown = back->AddPhotoAt(0.5, 0.25);
-    ASSERT_TRUE(shown->OpenPicture(Png("shown.png"), true, true, PhotoStyle::kBlackAndWhite));
+    ASSERT_EQ(shown->OpenPicture(Png("shown.png"), true, PhotoStyle::kBlackAndWhite),
+              PictureResult::kOpened);
     back->AddPhotoAt(-1.2, 0.75);  // cancelled: an empty frame
     const wxImage picture = shown->Picture().ConvertToImage();
     ASSERT_TRUE(back->SaveNotes(DeskFolder(project, 0)));
@@ -566,7 +567,7 @@ TEST_F(PoloroidTest, AMissingPhotoFolderIsMadeAgain) {
     ASSERT_EQ(back->DeskList(0).size(), 1u);
     auto* photo = static_cast<Poloroid*>(back->DeskList(0)[0].get());
     EXPECT_FALSE(photo->Picture().IsOk());
-    ASSERT_TRUE(photo->OpenPicture(Png("again.png"), true, true, PhotoStyle::kNormal));
+    ASSERT_EQ(photo->OpenChosenPicture(Png("again.png")), PictureResult::kOpened);
     EXPECT_EQ(photo->FolderName(), "pic_5.pic");
     EXPECT_TRUE(platform::FileExists(project + "/pic_5.pic/photo.png"));
 }
@@ -592,7 +593,7 @@ TEST_F(PoloroidTest, APhotoFolderOutsideTheProjectIsNeverTouched) {
         EXPECT_TRUE(photo->FolderPath().empty());
         back->SetTextTarget(photo);
         ASSERT_TRUE(back->DeleteFocusedItem());
-        top.undo.clear();
+        host.undo.clear();
     }
     EXPECT_TRUE(platform::FileExists(outside + "/photo.png"));
     EXPECT_TRUE(platform::FileExists(elsewhere + "/photo.png"));

@@ -129,7 +129,7 @@ TEST_F(DeskCommandsTest, EachDeskCommandChangesTheDeskWithOneUndoRecord) {
         ASSERT_NE(record, nullptr) << where;
         EXPECT_EQ(record->OldDesk(), c.from);
         EXPECT_EQ(record->NewDesk(), c.to);
-        EXPECT_EQ(record->kind(), 15);
+        EXPECT_EQ(record->kind(), UndoKind::kChangeDesk);
         EXPECT_EQ(record->undo_text(), "Undo Change Desk");
         EXPECT_EQ(record->redo_text(), "Redo Change Desk");
     }
@@ -246,7 +246,8 @@ TEST_F(DeskCommandsTest, ToggleShowingPadFoldsThePadAwayAndBringsItBack) {
     Steps(desk, 10);
     EXPECT_DOUBLE_EQ(desk->HideProgress(), 1);
     EXPECT_FALSE(desk->PadView()->IsShown());
-    EXPECT_EQ(note->PixelPosition(), DeskToPixels(note->U(), note->V(), 140, desk->Geometry()));
+    const PixelPoint placed = DeskToPixels(note->U(), note->V(), 140, desk->Geometry());
+    EXPECT_EQ(note->PixelPosition(), wxPoint(placed.x, placed.y));
     EXPECT_NE(note->PixelPosition(), note_before);
 
     desk->Refresh();

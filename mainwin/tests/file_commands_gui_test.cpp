@@ -309,7 +309,7 @@ TEST_F(FileCommandsTest, APhotoDeletedBeforeOpeningANotebookLeavesTheNotebooksPh
     Poloroid* photo = desk->AddPhotoAt(0.1, 0);
     std::string picture = MakeScratchFolder("pictures") + "/sky.png";
     ASSERT_TRUE(wxImage(200, 140, true).SaveFile(wxString::FromUTF8(picture), wxBITMAP_TYPE_PNG));
-    ASSERT_TRUE(photo->OpenPicture(picture, false, true, PhotoStyle::kNormal));
+    ASSERT_EQ(photo->OpenPicture(picture, true, PhotoStyle::kNormal), PictureResult::kOpened);
     std::string notebook = g_store->Paths().projects_folder + "/with_photo.pwkb";
     ASSERT_TRUE(SaveNotebookTo(*window, notebook));
 

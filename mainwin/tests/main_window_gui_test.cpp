@@ -213,7 +213,20 @@ TEST_F(MainWindowTest, AddPictureLaysAPhotoOnTheDeskAndAsksForItsPicture) {
     Poloroid* photo = desk->AddNextPhoto();
     const std::string picture = penwick::test::MakeScratchFolder("pictures") + "/sky.png";
     ASSERT_TRUE(wxImage(200, 140, true).SaveFile(wxString::FromUTF8(picture), wxBITMAP_TYPE_PNG));
-    ASSERT_TRUE(photo->OpenPicture(picture, true, true, PhotoStyle::kNormal));
+    ASSERT_EQ(photo->OpenChosenPicture(picture), PictureResult::kOpened);
+    {
+        // A chosen file that fails is said in the window's error boxes.
+        penwick::test::DialogAnswers answers;
+        EXPECT_EQ(photo->OpenChosenPicture(picture + ".txt"), PictureResult::kUnknownType);
+        EXPECT_EQ(answers.Messages(),
+                  (std::vector<std::string>{"Unknown picture type : unable to open picture.",
+                                            "Unable to open picture."}));
+        for (const auto& box : answers.asked) {
+            EXPECT_EQ(box.caption, "Error");
+            EXPECT_EQ(box.style & (wxOK | wxICON_EXCLAMATION), wxOK | wxICON_EXCLAMATION);
+            EXPECT_EQ(box.parent, window);
+        }
+    }
     const std::string folder = window->Session().Folder();
     EXPECT_EQ(photo->FolderPath(), folder + "/pic_0.pic");
     ASSERT_TRUE(window->Session().Save());

@@ -104,10 +104,10 @@ TEST_F(ViewsTest, TypingIsOnTheUndoStackAtOnceAndUndoRevertsTheRun) {
         }
         EXPECT_EQ(m_pad->control()->GetValue(), c.typed_result);
         ASSERT_NE(m_undo.top(), nullptr) << "recorded while the pad keeps the focus";
-        EXPECT_EQ(m_undo.top()->kind(), 4);
+        EXPECT_EQ(m_undo.top()->kind(), UndoKind::kChangeText);
         EXPECT_EQ(m_undo.top()->undo_text(), "Undo Change Text");
 
-        EXPECT_EQ(m_undo.undo(), 1);
+        EXPECT_EQ(m_undo.undo(), UndoResult::kUndone);
         EXPECT_EQ(m_pad->control()->GetValue(), c.start);
         EXPECT_EQ(m_pad->insertion_point(), static_cast<long>(c.start.length()));
         EXPECT_FALSE(m_pad->control()->CanUndo());
@@ -123,8 +123,8 @@ struct StandInRecord : undo_info {
     explicit StandInRecord(bool* p) : performed(p) {}
     std::string undo_text() const override { return "Undo Add Note"; }
     std::string redo_text() const override { return "Redo Add Note"; }
-    void perform(iTopWindow*) override { *performed = true; }
-    int kind() const override { return 9; }
+    void perform() override { *performed = true; }
+    UndoKind kind() const override { return UndoKind::kAddNote; }
 };
 
 }  // namespace
@@ -222,7 +222,7 @@ TEST_F(ViewsTest, AnEditWithoutAKeyIsUndoable) {
     gtk_text_buffer_insert_interactive_at_cursor(buffer, "old ", -1, TRUE);
     EXPECT_EQ(m_pad->control()->GetValue(), "Dear old diary");
     ASSERT_NE(m_undo.top(), nullptr);
-    EXPECT_EQ(m_undo.top()->kind(), 4);
+    EXPECT_EQ(m_undo.top()->kind(), UndoKind::kChangeText);
     m_undo.undo();
     EXPECT_EQ(m_pad->control()->GetValue(), "Dear diary");
     EXPECT_FALSE(performed);
@@ -251,7 +251,7 @@ TEST_F(ViewsTest, UndoOfAControlThatIsGoneDoesNothing) {
     m_note->Destroy();
     m_note = nullptr;
     Yield();
-    EXPECT_EQ(m_undo.undo(), 1);
+    EXPECT_EQ(m_undo.undo(), UndoResult::kUndone);
     EXPECT_EQ(m_pad->control()->GetValue(), "pad");
 }
 
@@ -265,7 +265,7 @@ TEST_F(ViewsTest, UndoAfterTheTextWasReplacedChangesNothing) {
     auto record = std::make_unique<change_text>(m_pad->control());
     m_pad->set_text("another project's pad");
     EXPECT_TRUE(m_undo.empty());
-    record->perform(nullptr);
+    record->perform();
     EXPECT_EQ(m_pad->control()->GetValue(), "another project's pad");
 }
 

@@ -14,8 +14,8 @@ struct Record : undo_info {
     ~Record() override { log->push_back("deleted " + name); }
     std::string undo_text() const override { return "Undo " + name; }
     std::string redo_text() const override { return "Redo " + name; }
-    void perform(iTopWindow*) override { log->push_back("performed " + name); }
-    int kind() const override { return 99; }
+    void perform() override { log->push_back("performed " + name); }
+    UndoKind kind() const override { return UndoKind::kChangeText; }
 };
 
 }  // namespace
@@ -23,16 +23,16 @@ struct Record : undo_info {
 TEST(UndoStack, KeepsOnlyTheNewestRecordAndUndoesItOnce) {
     std::vector<std::string> log;
     UndoStack stack;
-    EXPECT_EQ(stack.undo(), 0);
+    EXPECT_EQ(stack.undo(), UndoResult::kNothingToUndo);
     stack.push(std::make_unique<Record>(&log, "a"));
     stack.push(std::make_unique<Record>(&log, "b"));
     EXPECT_EQ(log, std::vector<std::string>{"deleted a"});
     EXPECT_EQ(stack.top()->undo_text(), "Undo b");
 
-    EXPECT_EQ(stack.undo(), 1);
+    EXPECT_EQ(stack.undo(), UndoResult::kUndone);
     EXPECT_EQ(log, (std::vector<std::string>{"deleted a", "performed b", "deleted b"}));
     EXPECT_TRUE(stack.empty());
-    EXPECT_EQ(stack.undo(), 0) << "no redo: an undone record is gone";
+    EXPECT_EQ(stack.undo(), UndoResult::kNothingToUndo) << "no redo: an undone record is gone";
 }
 
 TEST(UndoStack, ClearAndDestructionDeleteTheRecord) {
