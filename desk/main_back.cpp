@@ -534,8 +534,6 @@ void MainBack::OnLeftDown(wxMouseEvent& event) {
     WeeWin* item = HitTestItems(mouse.x, mouse.y);
     if (item) {
         m_dragged = item;
-        m_drag_mouse = mouse;
-        m_drag_item = item->PixelPosition();
     } else {
         ReleaseMouse();
         SetTextTarget(this);
@@ -623,8 +621,6 @@ void MainBack::StartDragNew(WeeWin* item) {
     CaptureMouse();
     SetTextTarget(item);
     m_dragged = item;
-    m_drag_mouse = wxPoint(0, 0);
-    m_drag_item = item->PixelPosition();
 }
 
 void MainBack::EndDrag() {

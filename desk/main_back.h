@@ -206,8 +206,6 @@ class MainBack : public BackWindow, public ITimerUser {
     wxPoint m_arrow{0, 0};
     bool m_arrow_shown = false;
 
-    wxPoint m_drag_mouse{0, 0};
-    wxPoint m_drag_item{0, 0};
     std::unique_ptr<Timer> m_hide_timer;
     std::unique_ptr<ItemMenu> m_note_menu;
     std::unique_ptr<ItemMenu> m_photo_menu;
