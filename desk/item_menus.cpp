@@ -7,6 +7,16 @@
 
 namespace {
 
+// The note colours' ids (1-6) and Delete, as what they ask of the item.
+void ApplyNoteMenuId(MainBack* surface, int id) {
+    if (id == kItemDelete) {
+        surface->ApplyNoteCommand(NoteCommand::kDelete);
+    } else if (id >= static_cast<int>(NoteCommand::kYellow) &&
+               id <= static_cast<int>(NoteCommand::kOrange)) {
+        surface->ApplyNoteCommand(static_cast<NoteCommand>(id));
+    }
+}
+
 bool IsDeskCommand(int id) {
     return id >= kItemFirstDesk && id <= kItemLastDesk;
 }
@@ -46,7 +56,7 @@ void desks_popup_menu::Command(int id) {
     } else if (IsDeskCommand(id)) {
         MoveTargetToDesk(m_surface, id);
     } else {
-        m_surface->ApplyNoteCommand(id);
+        ApplyNoteMenuId(m_surface, id);
     }
 }
 
@@ -92,7 +102,7 @@ void stickies_popup_menu::Command(int id) {
             m_surface->Host()->TweetText(item->Text().utf8_string());
         }
     } else {
-        m_surface->ApplyNoteCommand(id);
+        ApplyNoteMenuId(m_surface, id);
     }
 }
 
@@ -115,7 +125,7 @@ void poloroid_popup_menu::Command(int id) {
             m_surface->Refresh(false);
         }
     } else if (id == kItemDelete) {
-        m_surface->ApplyNoteCommand(kItemDelete);
+        m_surface->ApplyNoteCommand(NoteCommand::kDelete);
     } else if (id >= kItemStyleNormal && id <= kItemStyleSepia) {
         RestyleTarget(m_surface, id);
     }

@@ -467,12 +467,12 @@ void MainBack::SetDeskMood(const Mood* mood, bool with_undo) {
     Refresh(false);
 }
 
-void MainBack::ApplyNoteCommand(int command) {
+void MainBack::ApplyNoteCommand(NoteCommand command) {
     WeeWin* item = TargetItem();
     if (!item) {
         return;
     }
-    if (command == kItemDelete) {
+    if (command == NoteCommand::kDelete) {
         DeleteFocusedItem();
         SetTextTarget(nullptr);
         Refresh(false);
@@ -482,8 +482,8 @@ void MainBack::ApplyNoteCommand(int command) {
     if (std::string(item->kind_name()) != "Sticky") {
         return;  // photos have no colour
     }
-    static const char* const kColours[] = {"blue", "green", "purple", "pink", "orange"};
-    const std::string colour = command >= 2 && command <= 6 ? kColours[command - 2] : "yellow";
+    static const char* const kColours[] = {"yellow", "blue", "green", "purple", "pink", "orange"};
+    const std::string colour = kColours[static_cast<int>(command) - 1];
     static_cast<NoteWindow*>(item)->SetColour(colour);
     Refresh(false);
     if (g_store) {

@@ -25,6 +25,10 @@ class base_text_view;
 class page_view;
 class rtf_page_view;
 
+// What an item's menu asks of the focused item. The colours keep the note
+// menu's ids, in the order of the notes menu.
+enum class NoteCommand { kYellow = 1, kBlue, kGreen, kPurple, kPink, kOrange, kDelete = 100 };
+
 // The desk surface: the writing pad lying on a desk, with the sticky notes
 // and photos of the current one of four desks around it. The pad views are
 // child windows placed on the page; everything else (the mood, the desk
@@ -126,10 +130,10 @@ class MainBack : public BackWindow, public ITimerUser {
     void SetDesk(int desk);
     int CurrentDesk() const { return m_items.Current(); }
     void SetNotesFont(const wxString& face);
-    // A command of an item's menu for the focused item: 100 deletes it with
-    // an undo record; 2-6 colour a note blue, green, purple, pink or orange,
-    // anything else yellow, and that colour becomes the current one.
-    void ApplyNoteCommand(int command);
+    // A command of an item's menu for the focused item: kDelete deletes it
+    // with an undo record; a colour colours a note, and that colour becomes
+    // the current one.
+    void ApplyNoteCommand(NoteCommand command);
     // Opens the item's menu (the note menu or the photo menu) at `at` and
     // carries out the command chosen there.
     void OpenItemMenu(WeeWin* item, const wxPoint& at);
