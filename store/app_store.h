@@ -60,9 +60,6 @@ class AppStore : public Preferences {
     // mood whose picture is missing or broken gives way to the first
     // built-in mood.
     const platform::TilePicture* MoodPicture();
-    const wxBitmap& RightArrowPicture() const { return m_right_arrow.Get(); }
-    const wxBitmap& EmptyBoxPicture() const { return m_empty_box.Get(); }
-    const wxBitmap& TickedBoxPicture() const { return m_ticked_box.Get(); }
 
     // The built-in moods by file name.
     const std::map<std::string, std::unique_ptr<Mood>>& BuiltInMoods() const { return m_moods; }
@@ -71,20 +68,6 @@ class AppStore : public Preferences {
     void MakeMoodCurrent(const Mood& mood);
 
   private:
-    // A picture file decoded the first time it is asked for, so that start-up
-    // decodes only what the first window shows.
-    class StorePicture {
-      public:
-        StorePicture() = default;
-        explicit StorePicture(std::string path) : m_path(std::move(path)) {}
-        const wxBitmap& Get() const;
-
-      private:
-        std::string m_path;
-        mutable wxBitmap m_bitmap;
-        mutable bool m_loaded = false;
-    };
-
     void AddBuiltInMood(const std::string& name, const std::string& file);
     void LoadMoodPicture();
     void FallBackToFirstMood();
@@ -93,11 +76,7 @@ class AppStore : public Preferences {
     ProjectStore m_projects;
     std::string m_sticky_colour = "yellow";
     std::map<std::string, wxColour> m_sticky_colours;
-    std::map<std::string, StorePicture> m_sticky_pictures;
-    StorePicture m_scratch[7];
-    StorePicture m_right_arrow;
-    StorePicture m_empty_box;
-    StorePicture m_ticked_box;
+    std::map<std::string, std::string> m_sticky_pictures;  // colour -> texture name
     PictureDecode m_mood_picture;
     bool m_mood_fell_back = false;  // the first built-in mood stood in once
     std::map<std::string, std::unique_ptr<Mood>> m_moods;
@@ -106,7 +85,3 @@ class AppStore : public Preferences {
 
 // The application store, set while the program runs.
 extern AppStore* g_store;
-
-// Loads a picture file; an invalid picture when it is missing or does not
-// decode (without telling the writer).
-wxBitmap LoadPicture(const std::string& path);

@@ -6,23 +6,16 @@
 #include <algorithm>
 
 #include "store/app_store.h"
+#include "widgets/picture_box.h"
 #include "widgets/timer.h"
-
-namespace {
-
-wxBitmap LoadTexture(const std::string& name) {
-    return g_store ? LoadPicture(g_store->Paths().Texture(name)) : wxBitmap();
-}
-
-}  // namespace
 
 ListView::ListView(int list_id, IListViewUser* user, wxWindow* parent, wxWindowID id,
                    const wxPoint& pos, const wxSize& size)
     : wxPanel(parent, id, pos, size, wxTAB_TRAVERSAL | wxNO_BORDER, "panel"),
       m_list_id(list_id),
       m_user(user),
-      m_remove_grey(LoadTexture("rp_grey.png")),
-      m_remove_red(LoadTexture("rp_red.png")),
+      m_remove_grey(PictureBox::SharedTexture("rp_grey.png")),
+      m_remove_red(PictureBox::SharedTexture("rp_red.png")),
       m_timer(std::make_unique<Timer>(this, 0)) {
     // The picture covers the whole window, so nothing is erased beneath it.
     SetBackgroundStyle(wxBG_STYLE_PAINT);
@@ -104,7 +97,7 @@ void ListView::Render() {
     dc.SetTextForeground(*wxBLACK);
     dc.SetFont(
         wxFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, "Verdana"));
-    const wxBitmap& arrow = g_store ? g_store->RightArrowPicture() : wxNullBitmap;
+    const wxBitmap& arrow = PictureBox::SharedTexture("right_arrow.png");
 
     int y = 0;
     for (int i = 0; i < RowCount(); ++i) {
