@@ -39,6 +39,7 @@ AppStore::AppStore()
     platform::EnsureFolder(m_paths.user_moods_folder);
     platform::EnsureFolder(m_paths.extra_folder);
     LayDownDefaults();
+    SetWidgetEnvironment(this);
 
     AddBuiltInMood("Basic Brown Card", "card.jpg");
     AddBuiltInMood("Blue Sky Ideas", "bluesky.jpg");
@@ -55,6 +56,9 @@ AppStore::AppStore()
 }
 
 AppStore::~AppStore() {
+    if (WidgetEnvironment() == this) {
+        SetWidgetEnvironment(nullptr);
+    }
     SavePreferences();
 }
 
@@ -76,6 +80,19 @@ std::string AppStore::NewFileFolder() const {
 
 bool AppStore::OpenWebPage(const std::string& web_path, wxWindow* parent) const {
     return platform::OpenWebPage(platform::SitePageUrl(web_path, m_paths.resource_folder), parent);
+}
+
+std::string AppStore::PadFace() const {
+    std::string face = GetPref("override_font");
+    return face.empty() ? GetPref("font") : face;
+}
+
+double AppStore::PadZoomScale() const {
+    return GetDoublePref("scale");
+}
+
+bool AppStore::ProjectsWindowWanted() const {
+    return GetBoolPref("show_projects_dialog");
 }
 
 wxColour AppStore::StickyColour(const std::string& name) const {

@@ -13,13 +13,15 @@
 #include "settings/store_paths.h"
 #include "store/mood.h"
 #include "store/picture_decode.h"
+#include "widgets/widget_environment.h"
 
 class wxWindow;
 
 // The one application store: where things live, the preferences, the
 // projects, the moods and the pictures every window shares. Created and
-// loaded first at start, saved and destroyed last.
-class AppStore : public Preferences {
+// loaded first at start, saved and destroyed last. While it lives it is the
+// widgets' environment.
+class AppStore : public Preferences, public IWidgetEnvironment {
   public:
     // Finds the per-user folders, creates the data folder with "user_moods"
     // and "extra" and the documents "Projects" folder, lays down the default
@@ -42,7 +44,14 @@ class AppStore : public Preferences {
 
     // Opens one of the program's web pages ("/docs", "/faq/", ...) in the
     // desktop's browser.
-    bool OpenWebPage(const std::string& web_path, wxWindow* parent) const;
+    bool OpenWebPage(const std::string& web_path, wxWindow* parent) const override;
+
+    // The pad's face: "override_font" when set, else "font".
+    std::string PadFace() const override;
+    // "scale"
+    double PadZoomScale() const override;
+    // "show_projects_dialog"
+    bool ProjectsWindowWanted() const override;
 
     // Sticky-note colours by name ("yellow", "green", ...).
     wxColour StickyColour(const std::string& name) const;  // invalid when unknown
@@ -59,7 +68,7 @@ class AppStore : public Preferences {
     // The current mood's background picture; null when there is none. A
     // mood whose picture is missing or broken gives way to the first
     // built-in mood.
-    const platform::TilePicture* MoodPicture();
+    const platform::TilePicture* MoodPicture() override;
 
     // The built-in moods by file name.
     const std::map<std::string, std::unique_ptr<Mood>>& BuiltInMoods() const { return m_moods; }

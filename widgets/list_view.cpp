@@ -5,9 +5,10 @@
 
 #include <algorithm>
 
-#include "store/app_store.h"
+#include "platform/tile_picture.h"
 #include "widgets/picture_box.h"
 #include "widgets/timer.h"
+#include "widgets/widget_environment.h"
 
 ListView::ListView(int list_id, IListViewUser* user, wxWindow* parent, wxWindowID id,
                    const wxPoint& pos, const wxSize& size)
@@ -87,7 +88,7 @@ void ListView::Render() {
     dc.SetPen(wxPen(wxColour(236, 243, 254)));
     dc.SetBrush(wxBrush(wxColour(236, 243, 254)));
     dc.DrawRectangle(0, 0, m_picture->GetWidth(), m_picture->GetHeight());
-    if (const platform::TilePicture* mood = g_store ? g_store->MoodPicture() : nullptr) {
+    if (const platform::TilePicture* mood = CurrentMoodPicture()) {
         mood->Fill(dc, wxRect(0, 0, w, h));
         dc.SetPen(wxPen(wxColour(255, 255, 255, 100)));
         dc.SetBrush(wxBrush(wxColour(255, 255, 255, 100)));

@@ -38,7 +38,7 @@ class ViewsTest : public testing::Test {
   protected:
     void SetUp() override {
         m_frame = new wxFrame(nullptr, wxID_ANY, "views", wxPoint(0, 0), wxSize(900, 700));
-        m_pad = new page_view(m_frame, wxID_ANY, wxPoint(10, 10), wxSize(400, 600), &m_undo);
+        m_pad = new page_view(m_frame, wxID_ANY, wxPoint(10, 10), wxSize(400, 600), &m_undo, false);
         m_note = new note_view(m_frame, wxID_ANY, wxPoint(450, 10), wxSize(130, 132), &m_undo);
         m_elsewhere = new wxTextCtrl(m_frame, wxID_ANY, "", wxPoint(600, 10), wxSize(100, 30));
         m_frame->Show();
