@@ -1,6 +1,5 @@
 #include "projects/notebook_restore.h"
 
-#include <cstdio>
 #include <utility>
 #include <vector>
 
@@ -96,7 +95,7 @@ UnzipResult NotebookRestore::Unpack(const std::string& archive, const std::strin
 }
 
 bool NotebookRestore::RenameFolder(const std::string& from, const std::string& to) {
-    return std::rename(from.c_str(), to.c_str()) == 0;
+    return platform::RenamePath(from, to);
 }
 
 void NotebookRestore::ScanProjects() {

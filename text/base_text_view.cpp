@@ -4,9 +4,9 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 
 #include "platform/atomic_file.h"
+#include "platform/file_system.h"
 #include "text/text_encoding.h"
 #include "text/text_panel.h"
 #include "text/undo_stack.h"
@@ -74,23 +74,12 @@ bool base_text_view::load_file(const std::string& path) {
     // Whatever happens below, the text shown is not that file's until it
     // was read whole.
     m_unread_files.insert(NormalPath(path));
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "Error whilst opening file\n");
-        return false;
-    }
-    // Read in blocks: a failed read (a folder opens, then cannot be read)
-    // marks the stream bad instead of looking like the end of the file.
-    std::string bytes;
-    char block[1 << 16];
-    while (in.read(block, sizeof block) || in.gcount() > 0) {
-        bytes.append(block, static_cast<size_t>(in.gcount()));
-    }
-    if (in.bad()) {
+    const std::optional<std::string> bytes = platform::ReadWholeFile(path);
+    if (!bytes) {
         std::fprintf(stderr, "Error whilst reading file\n");
         return false;
     }
-    set_text(wxString::FromUTF8(TextFileToUtf8(bytes)));
+    set_text(wxString::FromUTF8(TextFileToUtf8(*bytes)));
     return true;
 }
 
