@@ -2,7 +2,6 @@
 
 #include <wx/settings.h>
 
-#include <cstdio>
 #include <filesystem>
 
 #include "platform/atomic_file.h"
@@ -76,7 +75,6 @@ bool base_text_view::load_file(const std::string& path) {
     m_unread_files.insert(NormalPath(path));
     const std::optional<std::string> bytes = platform::ReadWholeFile(path);
     if (!bytes) {
-        std::fprintf(stderr, "Error whilst reading file\n");
         return false;
     }
     set_text(wxString::FromUTF8(TextFileToUtf8(*bytes)));
@@ -85,7 +83,6 @@ bool base_text_view::load_file(const std::string& path) {
 
 bool base_text_view::file_bytes(const std::string& path, std::string& bytes) const {
     if (m_unread_files.count(NormalPath(path)) > 0) {
-        std::fprintf(stderr, "Not saved over a file that could not be read\n");
         return false;
     }
     bytes = m_control->GetValue().utf8_string();
@@ -94,14 +91,7 @@ bool base_text_view::file_bytes(const std::string& path, std::string& bytes) con
 
 bool base_text_view::save_file(const std::string& path) const {
     std::string bytes;
-    if (!file_bytes(path, bytes)) {
-        return false;
-    }
-    if (!platform::WriteFileAtomically(path, bytes)) {
-        std::fprintf(stderr, "Error whilst opening file\n");
-        return false;
-    }
-    return true;
+    return file_bytes(path, bytes) && platform::WriteFileAtomically(path, bytes);
 }
 
 long base_text_view::insertion_point() const {

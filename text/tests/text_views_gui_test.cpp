@@ -521,10 +521,13 @@ TEST_F(ViewsTest, AFileThatCouldNotBeReadIsNeverSavedOver) {
         SCOPED_TRACE(c.name);
         c.make();
         m_pad->set_text("the text before");
+        // The failures come back as values; the caller says them in words.
+        testing::internal::CaptureStderr();
         EXPECT_FALSE(m_pad->load_file(c.path));
         EXPECT_EQ(m_pad->control()->GetValue(), "the text before");
 
         EXPECT_FALSE(m_pad->save_file(c.path));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
         EXPECT_TRUE(c.untouched());
         EXPECT_FALSE(m_pad->save_file(folder + "/./" + fs::path(c.path).filename().string()))
             << "the same file by another spelling";
@@ -541,7 +544,9 @@ TEST_F(ViewsTest, SaveFileWritesUtf8WithLineFeedsAndReportsFailure) {
     m_pad->set_text(wxString::FromUTF8("é\nsecond"));
     EXPECT_TRUE(m_pad->save_file(folder + "/pad.txt"));
     EXPECT_EQ(ReadFile(folder + "/pad.txt"), "\xc3\xa9\nsecond");
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(m_pad->save_file(folder + "/no/such/pad.txt"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 TEST_F(ViewsTest, PositionsCountALineBreakAsOne) {
