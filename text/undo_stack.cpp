@@ -11,15 +11,15 @@ void UndoStack::push(std::unique_ptr<undo_info> record) {
     }
 }
 
-int UndoStack::undo() {
+bool UndoStack::undo() {
     if (m_records.empty()) {
-        return 0;
+        return false;
     }
     // Taken off the stack first: performing may push records of its own.
     std::unique_ptr<undo_info> record = std::move(m_records.back());
     m_records.pop_back();
     record->perform(m_owner);
-    return 1;
+    return true;
 }
 
 void UndoStack::clear() {

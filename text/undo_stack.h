@@ -28,8 +28,8 @@ class UndoStack {
     UndoStack& operator=(const UndoStack&) = delete;
 
     void push(std::unique_ptr<undo_info> record);
-    // Undoes the newest record; 0 when there was nothing to undo, else 1.
-    int undo();
+    // Undoes the newest record; false when there was nothing to undo.
+    bool undo();
     void clear();
 
     bool empty() const { return m_records.empty(); }

@@ -107,7 +107,7 @@ TEST_F(ViewsTest, TypingIsOnTheUndoStackAtOnceAndUndoRevertsTheRun) {
         EXPECT_EQ(m_undo.top()->kind(), 4);
         EXPECT_EQ(m_undo.top()->undo_text(), "Undo Change Text");
 
-        EXPECT_EQ(m_undo.undo(), 1);
+        EXPECT_TRUE(m_undo.undo());
         EXPECT_EQ(m_pad->control()->GetValue(), c.start);
         EXPECT_EQ(m_pad->insertion_point(), static_cast<long>(c.start.length()));
         EXPECT_FALSE(m_pad->control()->CanUndo());
@@ -251,7 +251,7 @@ TEST_F(ViewsTest, UndoOfAControlThatIsGoneDoesNothing) {
     m_note->Destroy();
     m_note = nullptr;
     Yield();
-    EXPECT_EQ(m_undo.undo(), 1);
+    EXPECT_TRUE(m_undo.undo());
     EXPECT_EQ(m_pad->control()->GetValue(), "pad");
 }
 

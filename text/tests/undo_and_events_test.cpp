@@ -23,16 +23,16 @@ struct Record : undo_info {
 TEST(UndoStack, KeepsOnlyTheNewestRecordAndUndoesItOnce) {
     std::vector<std::string> log;
     UndoStack stack;
-    EXPECT_EQ(stack.undo(), 0);
+    EXPECT_FALSE(stack.undo());
     stack.push(std::make_unique<Record>(&log, "a"));
     stack.push(std::make_unique<Record>(&log, "b"));
     EXPECT_EQ(log, std::vector<std::string>{"deleted a"});
     EXPECT_EQ(stack.top()->undo_text(), "Undo b");
 
-    EXPECT_EQ(stack.undo(), 1);
+    EXPECT_TRUE(stack.undo());
     EXPECT_EQ(log, (std::vector<std::string>{"deleted a", "performed b", "deleted b"}));
     EXPECT_TRUE(stack.empty());
-    EXPECT_EQ(stack.undo(), 0) << "no redo: an undone record is gone";
+    EXPECT_FALSE(stack.undo()) << "no redo: an undone record is gone";
 }
 
 TEST(UndoStack, ClearAndDestructionDeleteTheRecord) {
