@@ -84,11 +84,12 @@ int RemoveStaleTemporariesIn(int folder_fd, time_t written_before) {
     return removed;
 }
 
-}  // namespace
-
+// The mkstemp() pattern of the temporary file written beside `path`.
 std::string TemporaryPatternFor(const std::string& path) {
     return path + kTemporaryInfix + std::string(kTemporaryUniqueSize, 'X');
 }
+
+}  // namespace
 
 bool IsTemporaryName(const std::string& file_name) {
     const std::size_t tail = kTemporaryInfixSize + kTemporaryUniqueSize;

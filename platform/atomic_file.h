@@ -47,13 +47,9 @@ class AtomicFile {
 // The whole file replaced atomically by these bytes.
 bool WriteFileAtomically(const std::string& path, const std::string& bytes, mode_t mode = 0666);
 
-// The mkstemp() pattern of the temporary file written beside `path`: the
-// path + ".tmp-XXXXXX". Every writer that renames a finished file into
-// place uses it, so leftovers of interrupted writes can be told apart.
-std::string TemporaryPatternFor(const std::string& path);
-
-// True for a file name made from that pattern: a name followed by ".tmp-"
-// and six letters or digits.
+// True for the name of an AtomicFile's temporary: the target's name
+// followed by ".tmp-" and six letters or digits, so that leftovers of
+// interrupted writes can be told apart.
 bool IsTemporaryName(const std::string& file_name);
 
 // Deletes the temporary files of interrupted writes under the folder and

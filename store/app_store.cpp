@@ -108,11 +108,6 @@ const wxBitmap* AppStore::StickyPicture(const std::string& name) const {
     return found == m_sticky_pictures.end() ? nullptr : &PictureBox::SharedTexture(found->second);
 }
 
-const wxBitmap* AppStore::CurrentStickyPicture() const {
-    auto found = m_sticky_pictures.find(m_sticky_colour);
-    return found == m_sticky_pictures.end() ? nullptr : &PictureBox::SharedTexture(found->second);
-}
-
 bool AppStore::SetStickyColour(const std::string& name) {
     if (!m_sticky_pictures.count(name)) {
         return false;

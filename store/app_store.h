@@ -58,7 +58,6 @@ class AppStore : public Preferences, public IWidgetEnvironment {
     // The note picture of the colour; the current colour's for an unknown
     // name; null when neither is known.
     const wxBitmap* StickyPicture(const std::string& name) const;
-    const wxBitmap* CurrentStickyPicture() const;
     const std::string& CurrentStickyColour() const { return m_sticky_colour; }
     // Makes a known colour current and stores it in "sticky_colour".
     bool SetStickyColour(const std::string& name);

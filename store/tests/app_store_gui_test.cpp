@@ -86,7 +86,6 @@ TEST_F(StoreTest, StickyColoursAndPictures) {
     EXPECT_TRUE(g_store->SetStickyColour("pink"));
     EXPECT_EQ(g_store->GetPref("sticky_colour"), "pink");
     EXPECT_EQ(g_store->StickyPicture("black"), g_store->StickyPicture("pink"));
-    EXPECT_EQ(g_store->CurrentStickyPicture(), g_store->StickyPicture("pink"));
     EXPECT_NE(g_store->StickyPicture("blue"), g_store->StickyPicture("pink"));
 
     EXPECT_EQ(g_store->ScratchPicture(0), nullptr);
