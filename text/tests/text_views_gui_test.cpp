@@ -356,7 +356,7 @@ TEST_F(ViewsTest, RulesLieOnePixelBelowEachBaseline) {
     m_pad->set_line_count("DejaVu Sans", 12);
     m_pad->set_text("xxxx\nxxxx\nxxxx");
     wxImage shot = CaptureWindow(m_pad);
-    shot.SaveFile(PENWICK_BINARY_DIR "/pad_view.png", wxBITMAP_TYPE_PNG);
+    penwick::test::SaveScreenshot(shot, "pad_view.png");
 
     // Where the ink of "xxxx" ends when the font draws it with its top at 0:
     // the row above its baseline.
@@ -586,5 +586,5 @@ TEST_F(ViewsTest, PaintToDrawsThePageIntoABitmap) {
         "It was the kind of evening that asks for a pot of tea and a long chapter.\n\n"
         "Mara cleared the desk — café, notes and all — and began."));
     m_note->set_text("Ask Jo about the old mill on Friday");
-    CaptureWindow(m_frame).SaveFile(PENWICK_BINARY_DIR "/text_views.png", wxBITMAP_TYPE_PNG);
+    penwick::test::SaveScreenshot(CaptureWindow(m_frame), "text_views.png");
 }

@@ -527,7 +527,7 @@ TEST_F(BaseWidgetsTest, GlowButtonScreenshot) {
     SendMouse(narrow, wxEVT_LEFT_DOWN, 10, 10);
     const wxImage shot = CaptureWindow(m_frame);
     ASSERT_TRUE(shot.IsOk());
-    EXPECT_TRUE(shot.SaveFile(PENWICK_BINARY_DIR "/glow_buttons.png", wxBITMAP_TYPE_PNG));
+    EXPECT_TRUE(penwick::test::SaveScreenshot(shot, "glow_buttons.png"));
     narrow->ReleaseMouse();
 }
 
@@ -631,7 +631,7 @@ TEST_F(BaseWidgetsTest, LabelScreenshot) {
     Yield();
     const wxImage shot = CaptureWindow(m_frame);
     ASSERT_TRUE(shot.IsOk());
-    EXPECT_TRUE(shot.SaveFile(PENWICK_BINARY_DIR "/labels.png", wxBITMAP_TYPE_PNG));
+    EXPECT_TRUE(penwick::test::SaveScreenshot(shot, "labels.png"));
     // The box shows its picture.
     EXPECT_TRUE(Shows(CaptureWindow(desk), desk->BackgroundPicture().ConvertToImage(), 300, 44));
 }

@@ -291,7 +291,7 @@ TEST_F(DialogsTest, WarningBoxScreenshot) {
         box->CloseCovering();
     });
     ASSERT_TRUE(shot.IsOk());
-    EXPECT_TRUE(shot.SaveFile(PENWICK_BINARY_DIR "/warn_box.png", wxBITMAP_TYPE_PNG));
+    EXPECT_TRUE(penwick::test::SaveScreenshot(shot, "warn_box.png"));
     // Black where nothing is drawn; the message picture where it lies.
     EXPECT_EQ(shot.GetRed(5, 480) + shot.GetGreen(5, 480) + shot.GetBlue(5, 480), 0);
     const wxRect message = box->MessageBox()->GetRect();
@@ -402,7 +402,7 @@ TEST_F(DialogsTest, AboutBoxScreenshot) {
     Yield(10);
     const wxImage shot = CaptureWindow(about);
     ASSERT_TRUE(shot.IsOk());
-    EXPECT_TRUE(shot.SaveFile(PENWICK_BINARY_DIR "/about_box.png", wxBITMAP_TYPE_PNG));
+    EXPECT_TRUE(penwick::test::SaveScreenshot(shot, "about_box.png"));
     about->Destroy();
 }
 

@@ -750,8 +750,7 @@ TEST_F(ListsTest, ScreenshotOfListSliderAndSizeChooser) {
 
     wxImage shot = CaptureWindow(m_panel);
     ASSERT_TRUE(shot.IsOk());
-    wxString path = wxString(PENWICK_BINARY_DIR) + "/lists_widgets.png";
-    EXPECT_TRUE(shot.SaveFile(path, wxBITMAP_TYPE_PNG));
+    EXPECT_TRUE(penwick::test::SaveScreenshot(shot, "lists_widgets.png"));
     // Selected "Alpha" and hovered "Beta" with its red remove icon.
     const wxColour selected_over_mood = PixelAt(shot, 20 + 150, 20 + 25 + 3);
     EXPECT_GT(selected_over_mood.Green(), selected_over_mood.Red() + 40);
