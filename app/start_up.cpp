@@ -13,8 +13,6 @@
 #include "projects/working_folder_choice.h"
 #include "store/app_store.h"
 
-#include <cstdio>
-
 StartUp::StartUp(std::vector<std::string> command_line_files)
     : m_command_line_files(std::move(command_line_files)) {}
 
@@ -25,7 +23,7 @@ void StartUp::PrepareStore() {
     StorePaths paths_before = MakeStorePaths(platform::GetUserFolders());
     if (!platform::FolderExists(paths_before.data_folder) &&
         platform::FolderExists(paths_before.restore_swap)) {
-        std::rename(paths_before.restore_swap.c_str(), paths_before.data_folder.c_str());
+        platform::RenamePath(paths_before.restore_swap, paths_before.data_folder);
     }
     if (!g_store) {
         g_store = new AppStore;

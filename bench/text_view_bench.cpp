@@ -46,7 +46,7 @@ struct Pad : i_event_callback {
 
     explicit Pad(bool with_view) {
         if (with_view) {
-            view = new page_view(frame, wxID_ANY, wxPoint(0, 0), wxSize(600, 700), &undo);
+            view = new page_view(frame, wxID_ANY, wxPoint(0, 0), wxSize(600, 700), &undo, false);
             view->set_font_face("DejaVu Sans");
             view->set_geometry(0, 0, 600, 700);
             view->set_hide_scroll(true);

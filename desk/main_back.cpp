@@ -39,7 +39,8 @@ MainBack::MainBack(IDeskHost* host, wxWindow* parent, wxWindowID id, const wxPoi
     : BackWindow(parent, id, pos, size),
       m_host(host),
       m_pad(new page_view(this, wxID_ANY, wxPoint(50, 5), wxSize(500, 500),
-                          host ? host->GetUndoStack() : nullptr)),
+                          host ? host->GetUndoStack() : nullptr,
+                          g_store && g_store->GetBoolPref("hide_scroll"))),
       m_hide_timer(std::make_unique<Timer>(this, kHideTimerId)),
       m_pick_timer(std::make_unique<Timer>(this, kPickTimerId)) {
     m_layout.SetScale(g_store ? g_store->GetDoublePref("scale") : 1.0);

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "platform/atomic_file.h"
+#include "platform/file_system.h"
 #include "settings/xml_element.h"
 #include "settings/xml_text_writer.h"
 
@@ -314,20 +315,7 @@ DeskItems ParseNotes(std::string_view bytes) {
 }
 
 DeskItems ReadNotesFile(const std::string& path) {
-    // Plain C reads: a path that is a folder opens but fails to read, and
-    // then simply gives what was read, nothing.
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
-        return {};
-    }
-    std::string bytes;
-    char buffer[16384];
-    size_t count;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
-        bytes.append(buffer, count);
-    }
-    std::fclose(file);
-    return ParseNotes(bytes);
+    return ParseNotes(platform::ReadWholeFile(path).value_or(""));
 }
 
 std::array<DeskItems, kDeskCount> ReadProjectDesks(const std::string& project_folder) {

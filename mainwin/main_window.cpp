@@ -44,7 +44,7 @@ const int kQuickSaveMilliseconds = static_cast<int>(ProjectSession::kTypingPause
 std::vector<wxImage> DecodeProgramIcons(const std::string& folder) {
     std::vector<wxImage> icons;
     for (int size : {16, 24, 32, 48, 64, 128}) {
-        wxImage icon = DecodePicture(folder + "penwick-" + std::to_string(size) + ".png");
+        wxImage icon = platform::DecodePicture(folder + "penwick-" + std::to_string(size) + ".png");
         if (icon.IsOk()) {
             icons.push_back(std::move(icon));
         }

@@ -84,11 +84,12 @@ int RemoveStaleTemporariesIn(int folder_fd, time_t written_before) {
     return removed;
 }
 
-}  // namespace
-
+// The mkstemp() pattern of the temporary file written beside `path`.
 std::string TemporaryPatternFor(const std::string& path) {
     return path + kTemporaryInfix + std::string(kTemporaryUniqueSize, 'X');
 }
+
+}  // namespace
 
 bool IsTemporaryName(const std::string& file_name) {
     const std::size_t tail = kTemporaryInfixSize + kTemporaryUniqueSize;
@@ -137,15 +138,14 @@ bool AtomicFile::Write(const void* data, size_t size) {
         }
         bytes += written;
         size -= static_cast<size_t>(written);
-        m_size += static_cast<off_t>(written);
     }
     return m_fd >= 0 && !m_failed;
 }
 
-bool AtomicFile::TargetHoldsTheSameBytes() const {
+bool AtomicFile::TargetHoldsTheSameBytes(off_t size) const {
     struct stat target;
     if (stat(m_path.c_str(), &target) != 0 || !S_ISREG(target.st_mode) ||
-        (target.st_mode & 07777) != m_mode || target.st_size != m_size) {
+        (target.st_mode & 07777) != m_mode || target.st_size != size) {
         return false;
     }
     int fd = open(m_path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -156,7 +156,7 @@ bool AtomicFile::TargetHoldsTheSameBytes() const {
     static thread_local char mine[kChunk];
     static thread_local char theirs[kChunk];
     bool same = true;
-    for (off_t offset = 0; same && offset < m_size; offset += kChunk) {
+    for (off_t offset = 0; same && offset < size; offset += kChunk) {
         ssize_t a = ReadAt(m_fd, mine, kChunk, offset);
         ssize_t b = ReadAt(fd, theirs, kChunk, offset);
         same = a > 0 && a == b && std::memcmp(mine, theirs, static_cast<size_t>(a)) == 0;
@@ -170,7 +170,13 @@ bool AtomicFile::Commit() {
         Discard();
         return false;
     }
-    if (TargetHoldsTheSameBytes()) {
+    // The size is the file's own: a library may have written it by name.
+    struct stat written;
+    if (fstat(m_fd, &written) != 0) {
+        Discard();
+        return false;
+    }
+    if (TargetHoldsTheSameBytes(written.st_size)) {
         // Nothing would change: the disk is spared a sync, which is what
         // opening a project would otherwise wait for.
         Discard();

@@ -8,7 +8,8 @@ namespace platform {
 // Writes a file so that it is replaced whole or not at all: the bytes go to
 // a temporary file in the same folder, which is flushed to disk and renamed
 // over the target by Commit(). Destroying an uncommitted AtomicFile removes
-// the temporary file and leaves the target as it was.
+// the temporary file and leaves the target as it was. Every file the program
+// writes goes through here, zip archives included.
 class AtomicFile {
   public:
     // mode: permissions of the new file (before the umask).
@@ -21,6 +22,11 @@ class AtomicFile {
     bool Write(const void* data, size_t size);
     bool Write(const std::string& bytes) { return Write(bytes.data(), bytes.size()); }
 
+    // The temporary file, for a library that writes only to a file it opens
+    // by name (the zip library): it writes the whole file there and closes
+    // it before Commit(). Empty when the temporary could not be made.
+    const std::string& TemporaryPath() const { return m_temp_path; }
+
     // Flushes, syncs and renames over the target. False when any write
     // failed or the file could not be put in place; the target is then
     // unchanged. When the target already holds exactly these bytes, with
@@ -28,13 +34,12 @@ class AtomicFile {
     bool Commit();
 
   private:
-    bool TargetHoldsTheSameBytes() const;
+    bool TargetHoldsTheSameBytes(off_t size) const;
     void Discard();
 
     std::string m_path;
     std::string m_temp_path;
     int m_fd = -1;
-    off_t m_size = 0;  // bytes written so far
     mode_t m_mode = 0;
     bool m_failed = false;
 };
@@ -42,13 +47,9 @@ class AtomicFile {
 // The whole file replaced atomically by these bytes.
 bool WriteFileAtomically(const std::string& path, const std::string& bytes, mode_t mode = 0666);
 
-// The mkstemp() pattern of the temporary file written beside `path`: the
-// path + ".tmp-XXXXXX". Every writer that renames a finished file into
-// place uses it, so leftovers of interrupted writes can be told apart.
-std::string TemporaryPatternFor(const std::string& path);
-
-// True for a file name made from that pattern: a name followed by ".tmp-"
-// and six letters or digits.
+// True for the name of an AtomicFile's temporary: the target's name
+// followed by ".tmp-" and six letters or digits, so that leftovers of
+// interrupted writes can be told apart.
 bool IsTemporaryName(const std::string& file_name);
 
 // Deletes the temporary files of interrupted writes under the folder and

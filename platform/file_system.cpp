@@ -5,9 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <fstream>
-#include <sstream>
 
 #include "platform/atomic_file.h"
 
@@ -140,6 +139,40 @@ int ListSubFolders(const std::string& folder, std::vector<std::string>& list, bo
     return added;
 }
 
+namespace {
+
+void CollectFilesUnder(const std::string& folder, const std::string& prefix,
+                       std::vector<std::string>& files) {
+    std::vector<std::string> names;
+    if (!ListEntries(folder, names)) {
+        return;
+    }
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names) {
+        struct stat info {};
+        if (lstat((folder + "/" + name).c_str(), &info) != 0) {
+            continue;
+        }
+        if (S_ISREG(info.st_mode) && !IsTemporaryName(name)) {
+            files.push_back(prefix + name);
+        } else if (S_ISDIR(info.st_mode)) {
+            CollectFilesUnder(folder + "/" + name, prefix + name + "/", files);
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> ListFilesUnder(const std::string& folder) {
+    std::vector<std::string> files;
+    CollectFilesUnder(folder, "", files);
+    return files;
+}
+
+bool RenamePath(const std::string& from, const std::string& to) {
+    return rename(from.c_str(), to.c_str()) == 0;
+}
+
 std::string NewNumberedFolder(const std::string& parent, const std::string& prefix,
                               const std::string& suffix) {
     for (unsigned n = 0;; ++n) {
@@ -157,11 +190,26 @@ std::string NewFileFolder(const std::string& data_folder) {
     return NewNumberedFolder(data_folder, "file_", "");
 }
 
-std::string ReadWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return std::nullopt;
+    }
+    std::string bytes;
+    std::vector<char> block(1 << 16);
+    ssize_t got;
+    while ((got = read(fd, block.data(), block.size())) != 0) {
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            close(fd);
+            return std::nullopt;
+        }
+        bytes.append(block.data(), static_cast<size_t>(got));
+    }
+    close(fd);
+    return bytes;
 }
 
 std::string FileNameOf(const std::string& path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,17 @@ bool CopyFileChunked(const std::string& source, const std::string& destination);
 // be opened.
 int ListSubFolders(const std::string& folder, std::vector<std::string>& list, bool recursive);
 
+// The regular files under the folder, depth first, names sorted within each
+// folder so that the same folder always lists the same way; each as its path
+// below the folder ("file_0/pad.txt"). Links are neither followed nor
+// listed, and neither are the temporary files of writes that are going on or
+// were cut off.
+std::vector<std::string> ListFilesUnder(const std::string& folder);
+
+// Renames a file or folder within one file system, replacing a file of the
+// new name; false when it could not be done.
+bool RenamePath(const std::string& from, const std::string& to);
+
 // Creates and returns the first missing folder parent + "/" + prefix + N +
 // suffix, N = 0, 1, 2, ...; empty when it cannot be created.
 std::string NewNumberedFolder(const std::string& parent, const std::string& prefix,
@@ -42,8 +54,9 @@ std::string NewNumberedFolder(const std::string& parent, const std::string& pref
 // N = 0, 1, 2, ...; empty when it cannot be created.
 std::string NewFileFolder(const std::string& data_folder);
 
-// The whole content of a file; empty when it cannot be read.
-std::string ReadWholeFile(const std::string& path);
+// The whole content of a file; nothing when it cannot be opened or read (a
+// folder opens, then fails to read).
+std::optional<std::string> ReadWholeFile(const std::string& path);
 
 // The part of a path after its last "/".
 std::string FileNameOf(const std::string& path);

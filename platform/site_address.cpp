@@ -2,14 +2,11 @@
 
 #include <cctype>
 
+#include "platform/names.h"
+
 namespace platform {
 
 namespace {
-
-bool EndsWith(const std::string& text, const std::string& tail) {
-    return text.size() >= tail.size() &&
-           text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
 
 // Percent-encodes everything but unreserved characters and "/".
 std::string EncodePath(const std::string& path) {

@@ -23,7 +23,7 @@ std::string HomeFolder() {
 std::string FindDocumentsFolder(const std::string& home) {
     std::string config = EnvOr("XDG_CONFIG_HOME", home + "/.config");
     std::string named =
-        DocumentsFolderFromUserDirs(ReadWholeFile(config + "/user-dirs.dirs"), home);
+        DocumentsFolderFromUserDirs(ReadWholeFile(config + "/user-dirs.dirs").value_or(""), home);
     if (!named.empty() && FolderExists(named)) {
         return named;
     }

@@ -1,24 +1,15 @@
 #include "projects/notebook_restore.h"
 
-#include <cstdio>
 #include <utility>
 #include <vector>
 
 #include "platform/diagnostic_log.h"
 #include "platform/file_system.h"
+#include "platform/names.h"
 #include "projects/i_project_window.h"
 #include "projects/project_store.h"
 #include "settings/preferences.h"
 #include "settings/store_paths.h"
-
-namespace {
-
-bool EndsWith(const std::string& text, const std::string& tail) {
-    return text.size() >= tail.size() &&
-           text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-}  // namespace
 
 NotebookFolders NotebookFolders::From(const StorePaths& paths) {
     return {paths.data_folder, paths.restore_work, paths.restore_swap};
@@ -33,7 +24,7 @@ bool NotebookRestore::Restore(const std::string& notebook_path) {
     LogMessage(notebook_path);
     const std::string& data = m_folders.data_folder;
 
-    if (!EndsWith(notebook_path, ".pwkb")) {
+    if (!platform::HasExtension(notebook_path, ".pwkb")) {
         m_window.ShowRestoreError("Not a Penwick note book file.");
         return false;
     }
@@ -96,7 +87,7 @@ UnzipResult NotebookRestore::Unpack(const std::string& archive, const std::strin
 }
 
 bool NotebookRestore::RenameFolder(const std::string& from, const std::string& to) {
-    return std::rename(from.c_str(), to.c_str()) == 0;
+    return platform::RenamePath(from, to);
 }
 
 void NotebookRestore::ScanProjects() {
@@ -112,7 +103,8 @@ bool NotebookRestore::HoldDataFolder(const std::string& shown_folder,
     std::vector<std::string> folders = {m_folders.data_folder};
     platform::ListSubFolders(m_folders.data_folder, folders, false);
     for (const std::string& folder : folders) {
-        if (folder == shown_folder || EndsWith(folder, "user_moods") || EndsWith(folder, "extra")) {
+        if (folder == shown_folder || platform::EndsWith(folder, "user_moods") ||
+            platform::EndsWith(folder, "extra")) {
             continue;
         }
         FolderLock lock;
@@ -215,7 +207,7 @@ void NotebookRestore::OpenFirstPadFolder() {
     std::vector<std::string> folders;
     platform::ListSubFolders(m_folders.data_folder, folders, false);
     for (const std::string& folder : folders) {
-        if (EndsWith(folder, "user_moods") || EndsWith(folder, "extra") ||
+        if (platform::EndsWith(folder, "user_moods") || platform::EndsWith(folder, "extra") ||
             !platform::FolderExists(folder) || !HoldsPadFile(folder)) {
             continue;
         }

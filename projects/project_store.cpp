@@ -5,20 +5,12 @@
 
 #include "platform/file_system.h"
 #include "platform/folder_lock.h"
+#include "platform/names.h"
 #include "platform/uuid.h"
 #include "projects/i_project_window.h"
 #include "settings/preferences.h"
 
 namespace {
-
-bool StartsWith(const std::string& text, const std::string& head) {
-    return text.compare(0, head.size(), head) == 0;
-}
-
-bool EndsWith(const std::string& text, const std::string& tail) {
-    return text.size() >= tail.size() &&
-           text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
 
 // One walk from the front: each time the candidate is met, the number goes
 // up and the walk goes on from there.
@@ -60,7 +52,7 @@ void ProjectStore::AdoptStrayFolders() {
     std::vector<std::string> folders;
     platform::ListSubFolders(m_data_folder, folders, false);
     for (const std::string& folder : folders) {
-        if (!StartsWith(platform::FileNameOf(folder), "file_")) {
+        if (!platform::StartsWith(platform::FileNameOf(folder), "file_")) {
             continue;
         }
         std::optional<std::string> uuid = UuidOfOpenFolder(folder);
@@ -113,7 +105,8 @@ void ProjectStore::ScanProjectFolders(IProjectWindow* window, bool rebuild_conte
     std::set<std::string> met_uuids;
     std::set<std::string> contexts;
     for (const std::string& folder : folders) {
-        if (EndsWith(folder, "user_moods") || EndsWith(folder, "extra") || !HoldsPadFile(folder)) {
+        if (platform::EndsWith(folder, "user_moods") || platform::EndsWith(folder, "extra") ||
+            !HoldsPadFile(folder)) {
             continue;
         }
         auto loaded = std::make_unique<ProjectInfo>();

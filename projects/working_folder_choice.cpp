@@ -5,14 +5,10 @@
 #include "platform/diagnostic_log.h"
 #include "platform/file_system.h"
 #include "platform/folder_lock.h"
+#include "platform/names.h"
 #include "projects/project_store.h"
 
 namespace {
-
-bool EndsWith(const std::string& text, const std::string& tail) {
-    return text.size() >= tail.size() &&
-           text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
 
 WorkingFolderChoice Choice(WorkingFolderChoice::Kind kind, const std::string& folder) {
     return {kind, folder};
@@ -40,7 +36,7 @@ WorkingFolderChoice WalkProjectFolders(ProjectStore& store) {
     std::vector<std::string> folders;
     platform::ListSubFolders(store.DataFolder(), folders, false);
     for (const std::string& folder : folders) {
-        if (EndsWith(folder, "user_moods") || EndsWith(folder, "extra")) {
+        if (platform::EndsWith(folder, "user_moods") || platform::EndsWith(folder, "extra")) {
             continue;
         }
         if (!platform::FolderExists(folder) || !FolderLock::IsFree(folder)) {

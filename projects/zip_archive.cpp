@@ -1,6 +1,5 @@
 #include "projects/zip_archive.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <minizip/unzip.h>
 #include <minizip/zip.h>
@@ -31,40 +30,16 @@ struct FileToPack {
     std::string entry_name;  // "\folder\file"
 };
 
-// Every regular file under the folder, depth first, names sorted within each
-// folder so that the same folder always packs the same way. Links are not
-// followed and not recorded, and neither are the temporary files of writes
-// that are going on or were cut off.
-void CollectFiles(const std::string& folder, const std::string& entry_prefix,
-                  std::vector<FileToPack>& files) {
-    DIR* dir = opendir(folder.c_str());
-    if (!dir) {
-        return;
+// Every regular file under the folder (see platform::ListFilesUnder), with
+// its entry name.
+std::vector<FileToPack> FilesToPack(const std::string& folder) {
+    std::vector<FileToPack> files;
+    for (const std::string& relative : platform::ListFilesUnder(folder)) {
+        std::string entry_name = "\\" + relative;
+        std::replace(entry_name.begin(), entry_name.end(), '/', '\\');
+        files.push_back({folder + "/" + relative, std::move(entry_name)});
     }
-    std::vector<std::string> names;
-    while (const dirent* item = readdir(dir)) {
-        std::string name = item->d_name;
-        if (name != "." && name != "..") {
-            names.push_back(name);
-        }
-    }
-    closedir(dir);
-    std::sort(names.begin(), names.end());
-    for (const std::string& name : names) {
-        std::string path = folder + "/" + name;
-        struct stat info;
-        if (lstat(path.c_str(), &info) != 0) {
-            continue;
-        }
-        if (S_ISREG(info.st_mode)) {
-            if (platform::IsTemporaryName(name)) {
-                continue;
-            }
-            files.push_back({path, entry_prefix + "\\" + name});
-        } else if (S_ISDIR(info.st_mode)) {
-            CollectFiles(path, entry_prefix + "\\" + name, files);
-        }
-    }
+    return files;
 }
 
 bool IsAscii(const std::string& text) {
@@ -72,32 +47,19 @@ bool IsAscii(const std::string& text) {
                        [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-// The archive under construction: a temporary file beside the target that
-// is renamed over it only when everything went in.
+// The archive under construction: the zip library writes the temporary file
+// of an atomic write, which is put in place only when everything went in.
 class ArchiveWriter {
   public:
-    explicit ArchiveWriter(const std::string& archive) : m_archive(archive) {
-        std::string pattern = platform::TemporaryPatternFor(archive);
-        m_fd = mkostemp(pattern.data(), O_CLOEXEC);
-        if (m_fd < 0) {
-            return;
+    explicit ArchiveWriter(const std::string& archive) : m_archive(archive), m_file(archive) {
+        if (m_file.IsOpen()) {
+            m_zip = zipOpen64(m_file.TemporaryPath().c_str(), APPEND_STATUS_CREATE);
         }
-        m_temp = pattern;
-        mode_t mask = umask(0);
-        umask(mask);
-        fchmod(m_fd, 0666 & ~mask);
-        m_zip = zipOpen64(m_temp.c_str(), APPEND_STATUS_CREATE);
     }
 
     ~ArchiveWriter() {
         if (m_zip) {
             zipClose(m_zip, nullptr);
-        }
-        if (m_fd >= 0) {
-            close(m_fd);
-        }
-        if (!m_temp.empty()) {
-            unlink(m_temp.c_str());
         }
     }
 
@@ -121,22 +83,11 @@ class ArchiveWriter {
 
     // Closes the archive, makes it durable and puts it in place.
     bool Commit(std::string& error) {
-        int closed = zipClose(m_zip, nullptr);
+        const int closed = zipClose(m_zip, nullptr);
         m_zip = nullptr;
-        bool ok = closed == ZIP_OK && fsync(m_fd) == 0;
-        ok = close(m_fd) == 0 && ok;
-        m_fd = -1;
-        if (!ok || rename(m_temp.c_str(), m_archive.c_str()) != 0) {
+        if (closed != ZIP_OK || !m_file.Commit()) {
             error = "error in closing " + m_archive;
             return false;
-        }
-        m_temp.clear();
-        std::string parent = m_archive.substr(0, m_archive.rfind('/') + 1);
-        int folder_fd =
-            open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (folder_fd >= 0) {
-            fsync(folder_fd);
-            close(folder_fd);
         }
         return true;
     }
@@ -192,8 +143,7 @@ class ArchiveWriter {
     }
 
     std::string m_archive;
-    std::string m_temp;
-    int m_fd = -1;
+    platform::AtomicFile m_file;
     zipFile m_zip = nullptr;
 };
 
@@ -466,8 +416,7 @@ ZipResult PackFolder(const std::string& folder, const std::string& archive,
     while (root.size() > 1 && root.back() == '/') {
         root.pop_back();
     }
-    std::vector<FileToPack> files;
-    CollectFiles(root, "", files);
+    const std::vector<FileToPack> files = FilesToPack(root);
     if (files.empty()) {
         result.outcome = ZipOutcome::no_files;
         return result;

@@ -74,9 +74,3 @@ struct UnpackedProject {
 // nothing is unpacked (the result is not Clean()).
 UnpackedProject UnpackProjectFile(const std::string& archive, const std::string& folder,
                                   const ArchiveProgress& progress = {});
-
-// True when the archive could be opened, even when the walk stopped early.
-inline bool UnzipToFolder(const std::string& archive, const std::string& folder,
-                          const ArchiveProgress& progress = {}) {
-    return UnpackArchive(archive, folder, progress).opened;
-}

@@ -12,7 +12,7 @@ XmlFileLoad LoadXmlDocumentFile(const std::string& path, wxXmlDocument& doc) {
     if (!platform::FileExists(path)) {
         return XmlFileLoad::Missing;
     }
-    std::string bytes = platform::ReadWholeFile(path);
+    const std::string bytes = platform::ReadWholeFile(path).value_or("");
     wxMemoryInputStream stream(bytes.data(), bytes.size());
     // A damaged file is an expected outcome here; keep the toolkit from
     // reporting the parse error on its own.

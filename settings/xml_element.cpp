@@ -101,25 +101,6 @@ inline unsigned char ClassOf(char c) {
     return kClasses.of[static_cast<unsigned char>(c)];
 }
 
-// The rest of an open file, read in one go so the parser can run over memory.
-std::string ReadRest(std::FILE* file) {
-    std::string text;
-    if (file == nullptr) {
-        return text;
-    }
-    size_t chunk = 64 * 1024;
-    for (;;) {
-        const size_t used = text.size();
-        text.resize(used + chunk);
-        const size_t got = std::fread(&text[used], 1, chunk, file);
-        text.resize(used + got);
-        if (got < chunk) {
-            return text;
-        }
-        chunk = std::min<size_t>(chunk * 2, 16 * 1024 * 1024);
-    }
-}
-
 }  // namespace
 
 // A single forward pass over the input. The element being read is the state:
@@ -412,13 +393,6 @@ bool XmlElement::Parser::DecodeEntity(std::string& out) {
     AppendUtf8(out, static_cast<unsigned>(code));
     m_p = name_end + 1;
     return true;
-}
-
-XmlElement::XmlElement(std::string root_name, std::FILE* file)
-    : m_name(std::move(root_name)), m_in_content(true) {
-    m_content.emplace_back();
-    const std::string text = ReadRest(file);
-    Parse(text);
 }
 
 XmlElement::XmlElement(std::string root_name, std::string_view text)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdio>
 #include <functional>
 #include <map>
 #include <memory>
@@ -32,11 +31,8 @@ class XmlElement {
     // Ordered by name; std::less<> lets lookups take a string_view.
     using AttributeMap = std::map<std::string, std::string, std::less<>>;
 
-    // Parses the rest of an open file (opened and closed by the caller) into
-    // the content of a synthetic root element called root_name. A null file
-    // reads as an empty one.
-    XmlElement(std::string root_name, std::FILE* file);
-    // The same, reading from text in memory.
+    // Parses the text into the content of a synthetic root element called
+    // root_name.
     XmlElement(std::string root_name, std::string_view text);
     ~XmlElement();
 

@@ -6,6 +6,7 @@
 #include "platform/site_address.h"
 #include "platform/user_folders.h"
 #include "platform/web_page.h"
+#include "widgets/picture_box.h"
 
 AppStore* g_store = nullptr;
 
@@ -26,19 +27,6 @@ const StickyColourRow kStickyColours[] = {
 
 }  // namespace
 
-wxBitmap LoadPicture(const std::string& path) {
-    wxImage image = DecodePicture(path);
-    return image.IsOk() ? wxBitmap(image) : wxBitmap();
-}
-
-const wxBitmap& AppStore::StorePicture::Get() const {
-    if (!m_loaded) {
-        m_bitmap = LoadPicture(m_path);
-        m_loaded = true;
-    }
-    return m_bitmap;
-}
-
 AppStore::AppStore()
     : m_paths(MakeStorePaths(platform::GetUserFolders())), m_projects(m_paths.data_folder, *this) {
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) {
@@ -51,6 +39,7 @@ AppStore::AppStore()
     platform::EnsureFolder(m_paths.user_moods_folder);
     platform::EnsureFolder(m_paths.extra_folder);
     LayDownDefaults();
+    SetWidgetEnvironment(this);
 
     AddBuiltInMood("Basic Brown Card", "card.jpg");
     AddBuiltInMood("Blue Sky Ideas", "bluesky.jpg");
@@ -60,21 +49,16 @@ AppStore::AppStore()
 
     for (const StickyColourRow& row : kStickyColours) {
         if (!m_sticky_pictures.count(row.name)) {
-            m_sticky_pictures[row.name] =
-                StorePicture(m_paths.Texture(std::string("sticky") + row.suffix + "3b.png"));
+            m_sticky_pictures[row.name] = std::string("sticky") + row.suffix + "3b.png";
         }
         m_sticky_colours[row.name] = wxColour(row.red, row.green, row.blue);
-    }
-
-    m_right_arrow = StorePicture(m_paths.Texture("right_arrow.png"));
-    m_empty_box = StorePicture(m_paths.Texture("empty_box.png"));
-    m_ticked_box = StorePicture(m_paths.Texture("ticked_box.png"));
-    for (int n = 1; n <= 7; ++n) {
-        m_scratch[n - 1] = StorePicture(m_paths.Texture("scratch" + std::to_string(n) + ".png"));
     }
 }
 
 AppStore::~AppStore() {
+    if (WidgetEnvironment() == this) {
+        SetWidgetEnvironment(nullptr);
+    }
     SavePreferences();
 }
 
@@ -98,6 +82,19 @@ bool AppStore::OpenWebPage(const std::string& web_path, wxWindow* parent) const 
     return platform::OpenWebPage(platform::SitePageUrl(web_path, m_paths.resource_folder), parent);
 }
 
+std::string AppStore::PadFace() const {
+    std::string face = GetPref("override_font");
+    return face.empty() ? GetPref("font") : face;
+}
+
+double AppStore::PadZoomScale() const {
+    return GetDoublePref("scale");
+}
+
+bool AppStore::ProjectsWindowWanted() const {
+    return GetBoolPref("show_projects_dialog");
+}
+
 wxColour AppStore::StickyColour(const std::string& name) const {
     auto found = m_sticky_colours.find(name);
     return found == m_sticky_colours.end() ? wxColour() : found->second;
@@ -108,12 +105,7 @@ const wxBitmap* AppStore::StickyPicture(const std::string& name) const {
     if (found == m_sticky_pictures.end()) {
         found = m_sticky_pictures.find(m_sticky_colour);
     }
-    return found == m_sticky_pictures.end() ? nullptr : &found->second.Get();
-}
-
-const wxBitmap* AppStore::CurrentStickyPicture() const {
-    auto found = m_sticky_pictures.find(m_sticky_colour);
-    return found == m_sticky_pictures.end() ? nullptr : &found->second.Get();
+    return found == m_sticky_pictures.end() ? nullptr : &PictureBox::SharedTexture(found->second);
 }
 
 bool AppStore::SetStickyColour(const std::string& name) {
@@ -126,7 +118,8 @@ bool AppStore::SetStickyColour(const std::string& name) {
 }
 
 const wxBitmap* AppStore::ScratchPicture(int n) const {
-    return (n >= 1 && n <= 7) ? &m_scratch[n - 1].Get() : nullptr;
+    return (n >= 1 && n <= 7) ? &PictureBox::SharedTexture("scratch" + std::to_string(n) + ".png")
+                              : nullptr;
 }
 
 const platform::TilePicture* AppStore::MoodPicture() {

@@ -13,13 +13,15 @@
 #include "settings/store_paths.h"
 #include "store/mood.h"
 #include "store/picture_decode.h"
+#include "widgets/widget_environment.h"
 
 class wxWindow;
 
 // The one application store: where things live, the preferences, the
 // projects, the moods and the pictures every window shares. Created and
-// loaded first at start, saved and destroyed last.
-class AppStore : public Preferences {
+// loaded first at start, saved and destroyed last. While it lives it is the
+// widgets' environment.
+class AppStore : public Preferences, public IWidgetEnvironment {
   public:
     // Finds the per-user folders, creates the data folder with "user_moods"
     // and "extra" and the documents "Projects" folder, lays down the default
@@ -42,14 +44,20 @@ class AppStore : public Preferences {
 
     // Opens one of the program's web pages ("/docs", "/faq/", ...) in the
     // desktop's browser.
-    bool OpenWebPage(const std::string& web_path, wxWindow* parent) const;
+    bool OpenWebPage(const std::string& web_path, wxWindow* parent) const override;
+
+    // The pad's face: "override_font" when set, else "font".
+    std::string PadFace() const override;
+    // "scale"
+    double PadZoomScale() const override;
+    // "show_projects_dialog"
+    bool ProjectsWindowWanted() const override;
 
     // Sticky-note colours by name ("yellow", "green", ...).
     wxColour StickyColour(const std::string& name) const;  // invalid when unknown
     // The note picture of the colour; the current colour's for an unknown
     // name; null when neither is known.
     const wxBitmap* StickyPicture(const std::string& name) const;
-    const wxBitmap* CurrentStickyPicture() const;
     const std::string& CurrentStickyColour() const { return m_sticky_colour; }
     // Makes a known colour current and stores it in "sticky_colour".
     bool SetStickyColour(const std::string& name);
@@ -59,10 +67,7 @@ class AppStore : public Preferences {
     // The current mood's background picture; null when there is none. A
     // mood whose picture is missing or broken gives way to the first
     // built-in mood.
-    const platform::TilePicture* MoodPicture();
-    const wxBitmap& RightArrowPicture() const { return m_right_arrow.Get(); }
-    const wxBitmap& EmptyBoxPicture() const { return m_empty_box.Get(); }
-    const wxBitmap& TickedBoxPicture() const { return m_ticked_box.Get(); }
+    const platform::TilePicture* MoodPicture() override;
 
     // The built-in moods by file name.
     const std::map<std::string, std::unique_ptr<Mood>>& BuiltInMoods() const { return m_moods; }
@@ -71,20 +76,6 @@ class AppStore : public Preferences {
     void MakeMoodCurrent(const Mood& mood);
 
   private:
-    // A picture file decoded the first time it is asked for, so that start-up
-    // decodes only what the first window shows.
-    class StorePicture {
-      public:
-        StorePicture() = default;
-        explicit StorePicture(std::string path) : m_path(std::move(path)) {}
-        const wxBitmap& Get() const;
-
-      private:
-        std::string m_path;
-        mutable wxBitmap m_bitmap;
-        mutable bool m_loaded = false;
-    };
-
     void AddBuiltInMood(const std::string& name, const std::string& file);
     void LoadMoodPicture();
     void FallBackToFirstMood();
@@ -93,11 +84,7 @@ class AppStore : public Preferences {
     ProjectStore m_projects;
     std::string m_sticky_colour = "yellow";
     std::map<std::string, wxColour> m_sticky_colours;
-    std::map<std::string, StorePicture> m_sticky_pictures;
-    StorePicture m_scratch[7];
-    StorePicture m_right_arrow;
-    StorePicture m_empty_box;
-    StorePicture m_ticked_box;
+    std::map<std::string, std::string> m_sticky_pictures;  // colour -> texture name
     PictureDecode m_mood_picture;
     bool m_mood_fell_back = false;  // the first built-in mood stood in once
     std::map<std::string, std::unique_ptr<Mood>> m_moods;
@@ -106,7 +93,3 @@ class AppStore : public Preferences {
 
 // The application store, set while the program runs.
 extern AppStore* g_store;
-
-// Loads a picture file; an invalid picture when it is missing or does not
-// decode (without telling the writer).
-wxBitmap LoadPicture(const std::string& path);

@@ -1,18 +1,5 @@
 #include "store/picture_decode.h"
 
-#include <wx/log.h>
-
-#include "platform/file_system.h"
-
-wxImage DecodePicture(const std::string& path) {
-    wxImage image;
-    if (platform::FileExists(path)) {
-        wxLogNull quiet;  // a damaged picture simply draws nothing
-        image.LoadFile(wxString::FromUTF8(path));
-    }
-    return image;
-}
-
 void PictureDecode::Start(const std::string& path) {
     if (m_decoding.valid()) {
         m_decoding.wait();  // the worker must not outlive what it decodes for
@@ -26,7 +13,7 @@ const platform::TilePicture& PictureDecode::Get() {
     if (m_decoding.valid()) {
         m_picture = m_decoding.get();
         if (!m_picture.IsOk()) {
-            m_picture = platform::TilePicture::FromImage(DecodePicture(m_path));
+            m_picture = platform::TilePicture::FromImage(platform::DecodePicture(m_path));
         }
     }
     return m_picture;

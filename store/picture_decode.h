@@ -1,15 +1,10 @@
 #pragma once
 
-#include <wx/image.h>
-
 #include <future>
 #include <string>
 
+#include "platform/picture_file.h"
 #include "platform/tile_picture.h"
-
-// Decodes a picture file; an invalid image when it is missing or does not
-// decode (without telling the writer). Safe on any thread.
-wxImage DecodePicture(const std::string& path);
 
 // A picture file decoded on a worker thread, so that a large picture (the
 // mood behind the desk) is read and made ready to draw while the window is

@@ -2,11 +2,10 @@
 
 #include <wx/settings.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 
 #include "platform/atomic_file.h"
+#include "platform/file_system.h"
 #include "text/text_encoding.h"
 #include "text/text_panel.h"
 #include "text/undo_stack.h"
@@ -74,29 +73,16 @@ bool base_text_view::load_file(const std::string& path) {
     // Whatever happens below, the text shown is not that file's until it
     // was read whole.
     m_unread_files.insert(NormalPath(path));
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "Error whilst opening file\n");
+    const std::optional<std::string> bytes = platform::ReadWholeFile(path);
+    if (!bytes) {
         return false;
     }
-    // Read in blocks: a failed read (a folder opens, then cannot be read)
-    // marks the stream bad instead of looking like the end of the file.
-    std::string bytes;
-    char block[1 << 16];
-    while (in.read(block, sizeof block) || in.gcount() > 0) {
-        bytes.append(block, static_cast<size_t>(in.gcount()));
-    }
-    if (in.bad()) {
-        std::fprintf(stderr, "Error whilst reading file\n");
-        return false;
-    }
-    set_text(wxString::FromUTF8(TextFileToUtf8(bytes)));
+    set_text(wxString::FromUTF8(TextFileToUtf8(*bytes)));
     return true;
 }
 
 bool base_text_view::file_bytes(const std::string& path, std::string& bytes) const {
     if (m_unread_files.count(NormalPath(path)) > 0) {
-        std::fprintf(stderr, "Not saved over a file that could not be read\n");
         return false;
     }
     bytes = m_control->GetValue().utf8_string();
@@ -105,14 +91,7 @@ bool base_text_view::file_bytes(const std::string& path, std::string& bytes) con
 
 bool base_text_view::save_file(const std::string& path) const {
     std::string bytes;
-    if (!file_bytes(path, bytes)) {
-        return false;
-    }
-    if (!platform::WriteFileAtomically(path, bytes)) {
-        std::fprintf(stderr, "Error whilst opening file\n");
-        return false;
-    }
-    return true;
+    return file_bytes(path, bytes) && platform::WriteFileAtomically(path, bytes);
 }
 
 long base_text_view::insertion_point() const {

@@ -3,7 +3,6 @@
 #include <wx/dcbuffer.h>
 
 #include "platform/native_text_view.h"
-#include "store/app_store.h"
 #include "text/text_panel.h"
 
 namespace {
@@ -12,9 +11,8 @@ const int kDefaultLineCount = 20;
 }  // namespace
 
 page_view::page_view(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
-                     UndoStack* undo_stack)
-    : base_text_view(parent, id, pos, size, undo_stack, 0),
-      m_auto_scroll_bar(g_store && g_store->GetBoolPref("hide_scroll")) {
+                     UndoStack* undo_stack, bool hide_scroll)
+    : base_text_view(parent, id, pos, size, undo_stack, 0), m_auto_scroll_bar(hide_scroll) {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     // The control draws its text over this view's paper.
     platform::MakeTextBackgroundTransparent(m_control);

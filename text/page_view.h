@@ -19,8 +19,9 @@ enum PageViewListenerId {
 // overflows the page and when it fits again.
 class page_view : public base_text_view {
   public:
+    // hide_scroll: the writer's "hide_scroll" setting, as set_hide_scroll().
     page_view(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
-              UndoStack* undo_stack);
+              UndoStack* undo_stack, bool hide_scroll);
 
     void layout() override;
     void paint_to(wxDC& surface, int x, int y) override;
@@ -29,6 +30,8 @@ class page_view : public base_text_view {
     // Rebuilds the rules for the current line count and sizes the control.
     virtual void relayout_lines();
 
+    // On, the scroll bar shows only while the text overflows the page; off,
+    // it always shows.
     void set_hide_scroll(bool on);
     void show_scroll_bar(bool show);
     bool scroll_bar_shown() const { return !m_scroll_bar_hidden; }

@@ -1,23 +1,18 @@
 #include "text/paper_info.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
+#include "platform/file_system.h"
 #include "settings/xml_element.h"
 #include "settings/xml_text_writer.h"
 
 namespace {
 
-// The file parsed under a synthetic root; null when it cannot be opened.
+// The file parsed under a synthetic root; null when it cannot be read.
 std::unique_ptr<XmlElement> ParseFile(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
-        return nullptr;
-    }
-    auto root = std::make_unique<XmlElement>("top_root", file);
-    std::fclose(file);
-    return root;
+    const std::optional<std::string> bytes = platform::ReadWholeFile(path);
+    return bytes ? std::make_unique<XmlElement>("top_root", std::string_view(*bytes)) : nullptr;
 }
 
 // The document element: directly under the root, or inside the "?xml"

@@ -5,9 +5,9 @@
 #include <wx/valtext.h>
 
 #include "settings/preferences.h"
-#include "store/app_store.h"
 #include "text/ruled_text_page.h"
 #include "widgets/picture_box.h"
+#include "widgets/widget_environment.h"
 
 namespace {
 constexpr int kWidth = 600;
@@ -75,13 +75,13 @@ void AboutDialog::OnButton(wxCommandEvent& event) {
             }
             break;
         case kFonts:
-            if (g_store) {
-                g_store->OpenWebPage("/fonts/", this);
+            if (IWidgetEnvironment* environment = WidgetEnvironment()) {
+                environment->OpenWebPage("/fonts/", this);
             }
             break;
         case kQuickStart:
-            if (g_store) {
-                g_store->OpenWebPage("/tutorials/", this);
+            if (IWidgetEnvironment* environment = WidgetEnvironment()) {
+                environment->OpenWebPage("/tutorials/", this);
             }
             break;
         default:

@@ -4,12 +4,8 @@
 // control gets a pointer to one of these and an id chosen by the owner; it
 // never owns the interface, and the owner outlives its controls.
 
-#include "settings/i_prefs_user.h"
-
 class ListView;
 class LabelBox;
-class UserMoodPanel;
-class input_box;
 
 class IButtonUser {
   public:
@@ -62,12 +58,6 @@ class IListViewUser {
     virtual ~IListViewUser() = default;
 };
 
-class IFontUser {
-  public:
-    virtual void FontChosen(const char* face) = 0;
-    virtual ~IFontUser() = default;
-};
-
 class IMenuUser {
   public:
     virtual void MenuCommand(int command_id) = 0;
@@ -78,19 +68,6 @@ class IPaperBoxUser {
   public:
     virtual ~IPaperBoxUser() = default;
     virtual void PaperChosen(const char* paper_path) = 0;
-};
-
-class IuserMoodPanelUser {
-  public:
-    virtual void DeletePanel(UserMoodPanel* panel) {}
-    virtual ~IuserMoodPanelUser() = default;
-};
-
-class i_input {
-  public:
-    virtual void input_lost_focus(input_box* box) {}
-    virtual void input_entered(input_box* box) {}
-    virtual ~i_input() = default;
 };
 
 class i_labelbox_click {

@@ -2,7 +2,7 @@
 
 #include <wx/frame.h>
 
-#include "store/app_store.h"
+#include "widgets/widget_environment.h"
 
 CoverDialog::CoverDialog(wxWindow* main_window, const wxPoint& pos, const wxSize& size)
     : wxDialog(main_window, wxID_ANY, wxEmptyString, pos, size,
@@ -34,7 +34,7 @@ int CoverDialog::ShowCovering() {
 }
 
 void CoverDialog::CloseCovering() {
-    if (g_store && g_store->GetBoolPref("show_projects_dialog")) {
+    if (WidgetEnvironment() && WidgetEnvironment()->ProjectsWindowWanted()) {
         if (auto* host = dynamic_cast<Host*>(m_main_window)) {
             host->ShowProjectsWindow(true);
         }

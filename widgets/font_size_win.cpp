@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "store/app_store.h"
 #include "widgets/picture_box.h"
 #include "widgets/scroller.h"
+#include "widgets/widget_environment.h"
 
 namespace {
 
@@ -33,13 +33,8 @@ wxFont FontSizeWin::CurrentPadFont() const {
     if (m_main_window) {
         return m_main_window->PadFont();
     }
-    std::string face;
-    if (g_store) {
-        face = g_store->GetPref("override_font");
-        if (face.empty()) {
-            face = g_store->GetPref("font");
-        }
-    }
+    const IWidgetEnvironment* environment = WidgetEnvironment();
+    const std::string face = environment ? environment->PadFace() : std::string();
     // Made with the face at once: naming an absent face afterwards would
     // leave no font at all, while the toolkit substitutes one here.
     return wxFont(wxNORMAL_FONT->GetPointSize(), wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL,
@@ -50,7 +45,8 @@ double FontSizeWin::CurrentZoomScale() const {
     if (m_main_window) {
         return m_main_window->PadZoomScale();
     }
-    return g_store ? g_store->GetDoublePref("scale") : 1.0;
+    const IWidgetEnvironment* environment = WidgetEnvironment();
+    return environment ? environment->PadZoomScale() : 1.0;
 }
 
 wxFont FontSizeWin::FaceFont(int size) const {

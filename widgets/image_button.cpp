@@ -4,9 +4,10 @@
 
 #include <string>
 
-#include "store/app_store.h"
+#include "platform/tile_picture.h"
 #include "widgets/callback_interfaces.h"
 #include "widgets/picture_box.h"
+#include "widgets/widget_environment.h"
 
 namespace {
 wxSize SizeOf(const wxBitmap& picture) {
@@ -190,8 +191,8 @@ void ImageButton::OnPaint(wxPaintEvent&) {
     // Transparent parts of a picture show the button's background colour.
     dc.SetBackground(wxBrush(GetBackgroundColour()));
     dc.Clear();
-    if (m_paint_background && g_store) {
-        if (const platform::TilePicture* mood = g_store->MoodPicture()) {
+    if (m_paint_background) {
+        if (const platform::TilePicture* mood = CurrentMoodPicture()) {
             mood->Fill(dc, wxRect(GetClientSize()));
         }
     }

@@ -4,9 +4,10 @@
 
 #include <algorithm>
 
-#include "store/app_store.h"
+#include "platform/tile_picture.h"
 #include "text/ruled_text_page.h"
 #include "widgets/callback_interfaces.h"
+#include "widgets/widget_environment.h"
 
 LabelBox::LabelBox(wxWindow* parent, const char* face, bool centred)
     : PictureBox(wxBitmap(), parent, wxID_ANY, wxPoint(0, 0), wxSize(10, 10)),
@@ -57,7 +58,7 @@ void LabelBox::Render() {
     wxBitmap picture(size.x, size.y, 24);
     {
         wxMemoryDC dc(picture);
-        const platform::TilePicture* mood = g_store ? g_store->MoodPicture() : nullptr;
+        const platform::TilePicture* mood = CurrentMoodPicture();
         if (!m_desk_background || !mood) {
             // Without a mood picture the desk background falls back to the
             // plain colour rather than leaving the pixels undefined.

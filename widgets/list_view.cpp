@@ -5,24 +5,18 @@
 
 #include <algorithm>
 
-#include "store/app_store.h"
+#include "platform/tile_picture.h"
+#include "widgets/picture_box.h"
 #include "widgets/timer.h"
-
-namespace {
-
-wxBitmap LoadTexture(const std::string& name) {
-    return g_store ? LoadPicture(g_store->Paths().Texture(name)) : wxBitmap();
-}
-
-}  // namespace
+#include "widgets/widget_environment.h"
 
 ListView::ListView(int list_id, IListViewUser* user, wxWindow* parent, wxWindowID id,
                    const wxPoint& pos, const wxSize& size)
     : wxPanel(parent, id, pos, size, wxTAB_TRAVERSAL | wxNO_BORDER, "panel"),
       m_list_id(list_id),
       m_user(user),
-      m_remove_grey(LoadTexture("rp_grey.png")),
-      m_remove_red(LoadTexture("rp_red.png")),
+      m_remove_grey(PictureBox::SharedTexture("rp_grey.png")),
+      m_remove_red(PictureBox::SharedTexture("rp_red.png")),
       m_timer(std::make_unique<Timer>(this, 0)) {
     // The picture covers the whole window, so nothing is erased beneath it.
     SetBackgroundStyle(wxBG_STYLE_PAINT);
@@ -94,7 +88,7 @@ void ListView::Render() {
     dc.SetPen(wxPen(wxColour(236, 243, 254)));
     dc.SetBrush(wxBrush(wxColour(236, 243, 254)));
     dc.DrawRectangle(0, 0, m_picture->GetWidth(), m_picture->GetHeight());
-    if (const platform::TilePicture* mood = g_store ? g_store->MoodPicture() : nullptr) {
+    if (const platform::TilePicture* mood = CurrentMoodPicture()) {
         mood->Fill(dc, wxRect(0, 0, w, h));
         dc.SetPen(wxPen(wxColour(255, 255, 255, 100)));
         dc.SetBrush(wxBrush(wxColour(255, 255, 255, 100)));
@@ -104,7 +98,7 @@ void ListView::Render() {
     dc.SetTextForeground(*wxBLACK);
     dc.SetFont(
         wxFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, "Verdana"));
-    const wxBitmap& arrow = g_store ? g_store->RightArrowPicture() : wxNullBitmap;
+    const wxBitmap& arrow = PictureBox::SharedTexture("right_arrow.png");
 
     int y = 0;
     for (int i = 0; i < RowCount(); ++i) {

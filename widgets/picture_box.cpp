@@ -5,8 +5,8 @@
 
 #include <map>
 
+#include "platform/picture_file.h"
 #include "platform/user_folders.h"
-#include "store/app_store.h"
 #include "widgets/callback_interfaces.h"
 
 namespace {
@@ -30,20 +30,19 @@ class TextureCacheModule : public wxModule {
 };
 wxIMPLEMENT_DYNAMIC_CLASS(TextureCacheModule, wxModule);
 
-std::string TexturePath(const std::string& name) {
-    if (g_store) {
-        return g_store->Paths().Texture(name);
-    }
-    return platform::GetUserFolders().resource_folder + "textures/" + name;
+wxBitmap DecodeTexture(const std::string& name) {
+    wxImage image =
+        platform::DecodePicture(platform::GetUserFolders().resource_folder + "textures/" + name);
+    return image.IsOk() ? wxBitmap(image) : wxBitmap();
 }
 
 }  // namespace
 
-wxBitmap PictureBox::SharedTexture(const std::string& name) {
+const wxBitmap& PictureBox::SharedTexture(const std::string& name) {
     auto& cache = TextureCache();
     auto found = cache.find(name);
     if (found == cache.end()) {
-        found = cache.emplace(name, LoadPicture(TexturePath(name))).first;
+        found = cache.emplace(name, DecodeTexture(name)).first;
     }
     return found->second;
 }

@@ -47,10 +47,12 @@ class PictureBox : public wxWindow {
     // A left-button press is reported as Clicked(click_id).
     void SetClickUser(int click_id, IClick* user);
 
-    // The picture `name` of the textures folder, loaded once and shared by
-    // every widget that shows it (bitmaps share their pixels until one is
-    // drawn into). Invalid when the file is missing or does not decode.
-    static wxBitmap SharedTexture(const std::string& name);
+    // The picture `name` of the textures folder, decoded once and shared by
+    // every window that shows it (bitmaps share their pixels until one is
+    // drawn into). Invalid when the file is missing or does not decode. This
+    // is the one loader of the program's own pictures; the reference stays
+    // good until the toolkit shuts down.
+    static const wxBitmap& SharedTexture(const std::string& name);
 
   private:
     void OnPaint(wxPaintEvent& event);

@@ -4,15 +4,11 @@
 
 #include <algorithm>
 
-#include "store/app_store.h"
+#include "widgets/picture_box.h"
 
 namespace {
 
 constexpr int kThumbHeight = 14;
-
-wxBitmap LoadTexture(const std::string& name) {
-    return g_store ? LoadPicture(g_store->Paths().Texture(name)) : wxBitmap();
-}
 
 }  // namespace
 
@@ -23,7 +19,7 @@ Scroller::Scroller(IScrollReceiver* receiver, bool alternate_thumb, int slider_i
       m_slider_id(slider_id),
       m_thumb_y(size.GetHeight() / 2),
       m_pen(*wxWHITE, 2, wxPENSTYLE_SOLID),
-      m_thumb(LoadTexture(alternate_thumb ? "slider2.png" : "slider.png")) {
+      m_thumb(PictureBox::SharedTexture(alternate_thumb ? "slider2.png" : "slider.png")) {
     SetBackgroundColour(*wxBLACK);
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Bind(wxEVT_PAINT, &Scroller::OnPaint, this);

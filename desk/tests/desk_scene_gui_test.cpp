@@ -84,7 +84,7 @@ TEST_F(DeskSceneTest, ADeskWithNotesPhotosAndAFloatingNote) {
 
     const wxImage shot = CaptureWindow(frame);
     ASSERT_TRUE(shot.IsOk());
-    EXPECT_TRUE(shot.SaveFile(PENWICK_BINARY_DIR "/desk_scene.png", wxBITMAP_TYPE_PNG));
+    EXPECT_TRUE(penwick::test::SaveScreenshot(shot, "desk_scene.png"));
     // The floating note shows above the pad's text.
     const wxPoint over_pad = carried->PixelPosition() + wxPoint(70, 100);
     EXPECT_TRUE(Near(At(shot, over_pad), g_store->StickyColour("orange")))

@@ -131,7 +131,7 @@ TEST_F(FloatWindowsTest, TheFloatingNoteShowsTheNoteInItsShape) {
     EXPECT_NEAR(shown.GetRed(x, y), green.Red(), 40);
     EXPECT_NEAR(shown.GetGreen(x, y), green.Green(), 40);
     EXPECT_NEAR(shown.GetBlue(x, y), green.Blue(), 40);
-    shown.SaveFile(PENWICK_BINARY_DIR "/float_note.png", wxBITMAP_TYPE_PNG);
+    penwick::test::SaveScreenshot(shown, "float_note.png");
 }
 
 TEST_F(FloatWindowsTest, NothingFloatsOverAHiddenPad) {

@@ -154,7 +154,7 @@ TEST_F(NoteWindowTest, ScreenshotOfADeskWithNotes) {
 
     wxImage shot = penwick::test::CaptureWindow(back);
     ASSERT_TRUE(shot.IsOk());
-    shot.SaveFile(PENWICK_BINARY_DIR "/desk_notes_screenshot.png", wxBITMAP_TYPE_PNG);
+    penwick::test::SaveScreenshot(shot, "desk_notes_screenshot.png");
     // Each note shows its colour on screen.
     for (NoteWindow* note : {yellow, blue}) {
         wxColour shown = Pixel(shot, note->PixelPosition() + wxPoint(70, 128));

@@ -210,7 +210,7 @@ TEST_F(DeskCommandsTest, TheOverviewChangesToTheDeskClickedAndDoneChangesNothing
         SendMouse(view->DoneButton(), wxEVT_LEFT_UP, 10, 10);
     });
     ASSERT_TRUE(shot.IsOk());
-    shot.SaveFile(PENWICK_BINARY_DIR "/desks_view.png", wxBITMAP_TYPE_PNG);
+    penwick::test::SaveScreenshot(shot, "desks_view.png");
     EXPECT_EQ(Desk(window)->CurrentDesk(), 0);
     EXPECT_TRUE(window->GetUndoStack()->empty());
 
@@ -253,7 +253,7 @@ TEST_F(DeskCommandsTest, ToggleShowingPadFoldsThePadAwayAndBringsItBack) {
     desk->Refresh();
     const wxImage hidden = CaptureWindow(desk);
     ASSERT_TRUE(hidden.IsOk());
-    CaptureWindow(window).SaveFile(PENWICK_BINARY_DIR "/pad_hidden.png", wxBITMAP_TYPE_PNG);
+    penwick::test::SaveScreenshot(CaptureWindow(window), "pad_hidden.png");
     // Where the white page lay, the desk shows through.
     const wxPoint in_page(page.x + page.width / 4, page.y + page.height / 2);
     auto brightness = [](const wxImage& image, wxPoint at) {

@@ -435,7 +435,7 @@ TEST_F(PaperPickerTest, ScreenshotOfThePickerOverTheMainWindow) {
     });
     picker->Destroy();
     ASSERT_TRUE(shot.IsOk());
-    EXPECT_TRUE(shot.SaveFile(PENWICK_BINARY_DIR "/paper_picker.png", wxBITMAP_TYPE_PNG));
+    EXPECT_TRUE(penwick::test::SaveScreenshot(shot, "paper_picker.png"));
 }
 
 }  // namespace

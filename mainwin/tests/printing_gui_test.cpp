@@ -183,7 +183,7 @@ TEST_F(PrintingTest, PageTwoOfATwentyLinePadStartsWithLineTwenty) {
     wxImage page_three = RenderPage(printout, 3, pad.page_size);
     EXPECT_EQ(CountRules(page_three), 20);
     EXPECT_LT(InkPixels(page_three), InkPixels(page_two) / 2);
-    EXPECT_TRUE(page_two.SaveFile(PENWICK_BINARY_DIR "/printed_page.png", wxBITMAP_TYPE_PNG));
+    EXPECT_TRUE(penwick::test::SaveScreenshot(page_two, "printed_page.png"));
 }
 
 TEST_F(PrintingTest, RulesArePrintedOnlyWhenThePadShowsThem) {
@@ -304,5 +304,5 @@ TEST_F(PrintingTest, PrintPreviewOpensItsOwnFrameWithoutBlockingTheWindow) {
     EXPECT_NEAR(frame->GetPosition().y, screen.y + (screen.height - size.y) / 2, 2) << "centred";
     wxImage shot = CaptureWindow(frame);
     ASSERT_TRUE(shot.IsOk());
-    EXPECT_TRUE(shot.SaveFile(PENWICK_BINARY_DIR "/print_preview.png", wxBITMAP_TYPE_PNG));
+    EXPECT_TRUE(penwick::test::SaveScreenshot(shot, "print_preview.png"));
 }

@@ -176,6 +176,27 @@ TEST(AtomicFile, AFileThatAlreadyHoldsTheBytesIsLeftInPlace) {
               1);
 }
 
+TEST(AtomicFile, AWriterByNameFillsTheTemporaryThatCommitPutsInPlace) {
+    std::string folder = MakeScratchFolder("by_name");
+    const std::string path = folder + "/notebook.pwkb";
+    WriteFile(path, "older archive");
+    for (bool commit : {false, true}) {
+        SCOPED_TRACE(commit);
+        {
+            AtomicFile file(path);
+            ASSERT_TRUE(file.IsOpen());
+            ASSERT_TRUE(IsTemporaryName(FileNameOf(file.TemporaryPath())));
+            // As a library that opens its output by name writes it.
+            WriteFile(file.TemporaryPath(), "new archive, written by name");
+            if (commit) {
+                EXPECT_TRUE(file.Commit());
+            }
+        }
+        EXPECT_EQ(ReadFile(path), commit ? "new archive, written by name" : "older archive");
+        EXPECT_EQ(ListFilesUnder(folder), std::vector<std::string>{"notebook.pwkb"});
+    }
+}
+
 TEST(AtomicFile, FailureInAFolderThatCannotBeWrittenIsReported) {
     EXPECT_FALSE(WriteFileAtomically(penwick::test::HomeFolder() + "/missing/file", "x"));
 }
@@ -236,4 +257,46 @@ TEST(AtomicFile, ItsTemporariesAreKnownByName) {
          {"notes.xml", "notes.tmp-abc", "x.tmp-abcdef.txt", ".tmp-abcdef", "x.tmp-abc_ef"}) {
         EXPECT_FALSE(IsTemporaryName(name)) << name;
     }
+}
+
+TEST(ListFilesUnder, ListsRegularFilesDepthFirstInNameOrderAndNothingElse) {
+    std::string folder = MakeScratchFolder("walk");
+    const std::string outside = MakeScratchFolder("walk_outside");
+    WriteFile(outside + "/secret.txt", "outside");
+    for (const char* name : {"b.txt", "a/z.txt", "a/c/d.txt", ".hidden", "c.txt"}) {
+        const std::string path = folder + "/" + name;
+        EnsureFolder(path.substr(0, path.rfind('/')), true);
+        WriteFile(path, name);
+    }
+    EnsureFolder(folder + "/empty");
+    WriteFile(folder + "/a/pad.txt.tmp-Ab3dE9", "cut off");
+    ASSERT_EQ(symlink(outside.c_str(), (folder + "/link_to_folder").c_str()), 0);
+    ASSERT_EQ(symlink((outside + "/secret.txt").c_str(), (folder + "/link_to_file").c_str()), 0);
+
+    EXPECT_EQ(ListFilesUnder(folder),
+              (std::vector<std::string>{".hidden", "a/c/d.txt", "a/z.txt", "b.txt", "c.txt"}));
+    EXPECT_TRUE(ListFilesUnder(folder + "/missing").empty());
+}
+
+TEST(ReadWholeFile, TellsAnEmptyFileFromOneThatCannotBeRead) {
+    std::string folder = MakeScratchFolder("read");
+    std::string large(200000, 'x');
+    large[199999] = 'y';
+    WriteFile(folder + "/large", large);
+    WriteFile(folder + "/empty", "");
+    EXPECT_EQ(ReadWholeFile(folder + "/large"), large);
+    EXPECT_EQ(ReadWholeFile(folder + "/empty"), std::string());
+    EXPECT_EQ(ReadWholeFile(folder + "/missing"), std::nullopt);
+    // A folder opens, then fails to read.
+    EXPECT_EQ(ReadWholeFile(folder), std::nullopt);
+}
+
+TEST(RenamePath, MovesFoldersAndReportsWhatItCannotDo) {
+    std::string folder = MakeScratchFolder("rename");
+    EnsureFolder(folder + "/from");
+    WriteFile(folder + "/from/pad.txt", "text");
+    ASSERT_TRUE(RenamePath(folder + "/from", folder + "/to"));
+    EXPECT_FALSE(FolderExists(folder + "/from"));
+    EXPECT_EQ(ReadFile(folder + "/to/pad.txt"), "text");
+    EXPECT_FALSE(RenamePath(folder + "/from", folder + "/again"));
 }

@@ -3,6 +3,7 @@
 #include <regex>
 
 #include "platform/diagnostic_log.h"
+#include "platform/names.h"
 #include "platform/site_address.h"
 #include "platform/user_folders.h"
 #include "platform/uuid.h"
@@ -114,4 +115,29 @@ TEST(SiteAddress, PagePathsMapOntoTheLocalCopy) {
               "file:///my%20files/pw/site/docs/index.html");
     EXPECT_EQ(platform::SitePageUrl("/faq/", "/opt/pw/", "https://example.org"),
               "https://example.org/faq/");
+}
+
+TEST(Names, ExtensionsAreTestedInAnyLetterCase) {
+    struct Case {
+        const char* path;
+        const char* extension;
+        bool has;
+    };
+    const Case cases[] = {
+        {"/home/w/notes.txt", ".txt", true},
+        {"/home/w/NOTES.TXT", ".txt", true},
+        {"backup.PwKb", ".pwkb", true},
+        {"notes.txt.bak", ".txt", false},
+        {"txt", ".txt", false},
+        {"", ".txt", false},
+        {"/folder.itx/pad", ".itx", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(platform::HasExtension(c.path, c.extension), c.has) << c.path;
+    }
+    // Names that are not extensions keep their case.
+    EXPECT_TRUE(platform::EndsWith("data/user_moods", "user_moods"));
+    EXPECT_FALSE(platform::EndsWith("data/USER_MOODS", "user_moods"));
+    EXPECT_TRUE(platform::StartsWith("file_12", "file_"));
+    EXPECT_FALSE(platform::StartsWith("file", "file_"));
 }

@@ -246,8 +246,16 @@ TEST_F(NotebookRestoreTest, NotebookReplacesTheWholeDataFolder) {
                                                     "Setting notebookfile to " + path}));
 }
 
+TEST_F(NotebookRestoreTest, ANotebookNamedInCapitalsIsANotebook) {
+    const std::string path = notebooks + "/CAPITALS.PWKB";
+    fs::copy_file(notebooks + "/whole.pwkb", path);
+    ASSERT_TRUE(restore.Restore(path));
+    EXPECT_TRUE(window.errors.empty());
+    EXPECT_EQ(Snapshot(data), notebook_tree);
+}
+
 TEST_F(NotebookRestoreTest, RefusedNotebooksLeaveTheDataFolderAsItWas) {
-    fs::copy_file(notebooks + "/whole.pwkb", notebooks + "/capitals.PWKB");
+    fs::copy_file(notebooks + "/whole.pwkb", notebooks + "/whole.zip");
     WriteFile(notebooks + "/text.pwkb", "not a zip archive");
     std::string no_conf =
         Notebook("no_conf.pwkb", {{"file_0/pad.txt", "pad"}, {"file_0/conf", "not at the top"}});
@@ -270,7 +278,7 @@ TEST_F(NotebookRestoreTest, RefusedNotebooksLeaveTheDataFolderAsItWas) {
         std::vector<std::string> log_after_path;
     };
     const Case cases[] = {
-        {notebooks + "/capitals.PWKB", "Not a Penwick note book file.", {}},
+        {notebooks + "/whole.zip", "Not a Penwick note book file.", {}},
         {notebooks + "/missing.pwkb",
          "Failed to open note book file.",
          {"Bad - Cannot open " + notebooks + "/missing.pwkb"}},

@@ -324,7 +324,7 @@ TEST(ZipFolder, UnreadableFileFailsTheWholeArchive) {
               (std::map<std::string, std::string>{{"notebook.pwkb", "earlier notebook"}}));
 }
 
-TEST(UnzipToFolder, NamesAreReadWithEitherSlashAndFilesGetTheEntryDate) {
+TEST(UnpackArchive, NamesAreReadWithEitherSlashAndFilesGetTheEntryDate) {
     struct Case {
         std::string name;
         const char* path;  // below the target; empty for nothing written
@@ -360,7 +360,7 @@ TEST(UnzipToFolder, NamesAreReadWithEitherSlashAndFilesGetTheEntryDate) {
     EXPECT_EQ(Snapshot(parent).size(), Snapshot(target).size() + 1);  // nothing beside the target
 }
 
-TEST(UnzipToFolder, HostileEntriesAreRefusedAndNothingLandsOutside) {
+TEST(UnpackArchive, HostileEntriesAreRefusedAndNothingLandsOutside) {
     std::string root = MakeScratchFolder("hostile");
     std::string outside = root + "/outside";
     fs::create_directory(outside);
@@ -408,7 +408,7 @@ TEST(UnzipToFolder, HostileEntriesAreRefusedAndNothingLandsOutside) {
     }
 }
 
-TEST(UnzipToFolder, NeverWritesThroughLinksAlreadyInTheFolder) {
+TEST(UnpackArchive, NeverWritesThroughLinksAlreadyInTheFolder) {
     std::string root = MakeScratchFolder("links");
     std::string outside = root + "/outside";
     fs::create_directory(outside);
@@ -431,7 +431,7 @@ TEST(UnzipToFolder, NeverWritesThroughLinksAlreadyInTheFolder) {
     EXPECT_EQ(ReadFile(target + "/pad.txt"), "replaces the file link");
 }
 
-TEST(UnzipToFolder, FileThatIsNoArchiveCannotBeOpened) {
+TEST(UnpackArchive, FileThatIsNoArchiveCannotBeOpened) {
     std::string folder = MakeScratchFolder("bad");
     WriteFile(folder + "/text.pwkb", "just some text, no zip here");
     WriteFile(folder + "/empty.pwkb", "");
@@ -442,11 +442,11 @@ TEST(UnzipToFolder, FileThatIsNoArchiveCannotBeOpened) {
         EXPECT_FALSE(result.opened);
         EXPECT_FALSE(result.Clean());
         EXPECT_NE(result.error.find("Cannot open"), std::string::npos);
-        EXPECT_FALSE(UnzipToFolder(folder + name, target));
+        EXPECT_FALSE(UnpackArchive(folder + name, target).opened);
     }
 }
 
-TEST(UnzipToFolder, DamagedEntryEndsTheWalk) {
+TEST(UnpackArchive, DamagedEntryEndsTheWalk) {
     std::string folder = MakeScratchFolder("damaged");
     std::string archive = folder + "/damaged.pwkb";
     // Stored entries, so that the second one's bytes can be found and spoilt.
@@ -466,7 +466,7 @@ TEST(UnzipToFolder, DamagedEntryEndsTheWalk) {
     EXPECT_FALSE(result.error.empty());
     EXPECT_EQ(ReadFile(target + "/a.txt"), std::string(100, 'A'));
     EXPECT_FALSE(platform::FileExists(target + "/c.txt"));
-    EXPECT_TRUE(UnzipToFolder(archive, target));  // opened, though not whole
+    EXPECT_TRUE(UnpackArchive(archive, target).opened);  // opened, though not whole
 }
 
 // A project file is unpacked into a working folder that is already locked,

@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/atomic_file.h"
+#include "platform/file_system.h"
+#include "tests/support/temp_home.h"
 
 namespace {
 
@@ -338,11 +342,11 @@ TEST(XmlElementDeclaration, DeclarationBecomesAnElementHoldingTheDocument) {
     EXPECT_NE(FindDocumentRoot(*doc, "notes")->Child("Sticky"), nullptr);
 }
 
-TEST(XmlElementDeclaration, ReadsALibxml2NotesFileThroughAFile) {
-    std::FILE* file = std::fopen(PENWICK_TEST_DATA "/xml/libxml2_notes.xml", "r");
-    ASSERT_NE(file, nullptr);
-    XmlElement doc(kRoot, file);
-    std::fclose(file);
+TEST(XmlElementDeclaration, ReadsALibxml2NotesFile) {
+    const std::optional<std::string> bytes =
+        platform::ReadWholeFile(PENWICK_TEST_DATA "/xml/libxml2_notes.xml");
+    ASSERT_TRUE(bytes.has_value());
+    XmlElement doc(kRoot, std::string_view(*bytes));
 
     const XmlElement* notes = FindDocumentRoot(doc, "notes");
     ASSERT_NE(notes, nullptr);
@@ -363,21 +367,18 @@ TEST(XmlElementDeclaration, ReadsALibxml2NotesFileThroughAFile) {
 // ---------------------------------------------------------------------------
 // Files and damaged input
 
-TEST(XmlElementFile, ReadsTheRestOfTheFileFromItsCurrentPosition) {
-    std::FILE* file = std::tmpfile();
-    ASSERT_NE(file, nullptr);
-    // Large enough to need several reads.
-    const std::string skipped = "<skipped/>";
+TEST(XmlElementFile, ReadsALargeFileWhole) {
+    // Larger than any one block a file is read in.
     std::string body;
     for (int i = 0; i < 20000; ++i) {
         body += "<n i=\"" + std::to_string(i) + "\">&eacute;</n>";
     }
-    std::fputs((skipped + body).c_str(), file);
-    std::fseek(file, static_cast<long>(skipped.size()), SEEK_SET);
-    XmlElement doc(kRoot, file);
-    std::fclose(file);
+    const std::string path = penwick::test::HomeFolder() + "/large.xml";
+    ASSERT_TRUE(platform::WriteFileAtomically(path, body));
+    const std::optional<std::string> bytes = platform::ReadWholeFile(path);
+    ASSERT_TRUE(bytes.has_value());
+    XmlElement doc(kRoot, std::string_view(*bytes));
 
-    EXPECT_EQ(doc.Child("skipped"), nullptr);
     int count = 0;
     const XmlElement* last = nullptr;
     for (const XmlElement* n = doc.Child("n"); n != nullptr; n = doc.NextSibling(n, "n")) {
@@ -390,8 +391,8 @@ TEST(XmlElementFile, ReadsTheRestOfTheFileFromItsCurrentPosition) {
     EXPECT_EQ(last->Text(), "\xC3\xA9");
 }
 
-TEST(XmlElementFile, NullFileGivesAnEmptyRoot) {
-    XmlElement doc(kRoot, static_cast<std::FILE*>(nullptr));
+TEST(XmlElementFile, EmptyTextGivesAnEmptyRoot) {
+    XmlElement doc(kRoot, std::string_view());
     EXPECT_EQ(doc.Name(), kRoot);
     EXPECT_EQ(Runs(doc), std::vector<std::string>{""});
 }

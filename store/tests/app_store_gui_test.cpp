@@ -51,6 +51,30 @@ TEST_F(StoreTest, FirstStartCreatesTheFoldersButNoConfUntilSaved) {
     EXPECT_NE(ReadFile(DataFolder() + "/conf").find("<version>1.5.4</version>"), std::string::npos);
 }
 
+TEST_F(StoreTest, WhileItLivesTheStoreIsTheWidgetsEnvironment) {
+    g_store = new AppStore;
+    g_store->LoadPreferences();
+    IWidgetEnvironment* environment = WidgetEnvironment();
+    ASSERT_EQ(environment, static_cast<IWidgetEnvironment*>(g_store));
+    EXPECT_EQ(environment->MoodPicture(), g_store->MoodPicture());
+    EXPECT_NE(environment->MoodPicture(), nullptr);
+
+    // The pad's face is the writer's override when there is one.
+    EXPECT_EQ(environment->PadFace(), "Comic Sans MS");
+    g_store->SetPref("override_font", "DejaVu Serif");
+    EXPECT_EQ(environment->PadFace(), "DejaVu Serif");
+    g_store->SetPref("scale", "1.25");
+    EXPECT_EQ(environment->PadZoomScale(), 1.25);
+    for (bool wanted : {true, false}) {
+        g_store->SetBoolPref("show_projects_dialog", wanted);
+        EXPECT_EQ(environment->ProjectsWindowWanted(), wanted);
+    }
+
+    delete g_store;
+    g_store = nullptr;
+    EXPECT_EQ(WidgetEnvironment(), nullptr);
+}
+
 TEST_F(StoreTest, StickyColoursAndPictures) {
     g_store = new AppStore;
     EXPECT_EQ(g_store->StickyColour("green"), wxColour(123, 231, 151));
@@ -62,7 +86,6 @@ TEST_F(StoreTest, StickyColoursAndPictures) {
     EXPECT_TRUE(g_store->SetStickyColour("pink"));
     EXPECT_EQ(g_store->GetPref("sticky_colour"), "pink");
     EXPECT_EQ(g_store->StickyPicture("black"), g_store->StickyPicture("pink"));
-    EXPECT_EQ(g_store->CurrentStickyPicture(), g_store->StickyPicture("pink"));
     EXPECT_NE(g_store->StickyPicture("blue"), g_store->StickyPicture("pink"));
 
     EXPECT_EQ(g_store->ScratchPicture(0), nullptr);

@@ -2,6 +2,7 @@
 
 #include <gtk/gtk.h>
 #include <wx/app.h>
+#include <wx/filename.h>
 #include <wx/utils.h>
 #include <wx/window.h>
 
@@ -52,6 +53,12 @@ void SendMouse(wxWindow* window, wxEventType type, int x, int y) {
     event.m_leftDown = type == wxEVT_LEFT_DOWN;
     event.m_rightDown = type == wxEVT_RIGHT_DOWN;
     window->GetEventHandler()->ProcessEvent(event);
+}
+
+bool SaveScreenshot(const wxImage& image, const std::string& name) {
+    const wxString folder = wxString::FromUTF8(PENWICK_BINARY_DIR "/screenshots");
+    return wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL) &&
+           image.SaveFile(folder + "/" + wxString::FromUTF8(name), wxBITMAP_TYPE_PNG);
 }
 
 }  // namespace penwick::test

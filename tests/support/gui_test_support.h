@@ -4,6 +4,8 @@
 #include <wx/gdicmn.h>
 #include <wx/image.h>
 
+#include <string>
+
 class wxWindow;
 
 namespace penwick::test {
@@ -19,5 +21,10 @@ wxImage CaptureWindow(wxWindow* window);
 // Hands one mouse event at (x, y) straight to the window's handlers, with
 // the button that a press holds down.
 void SendMouse(wxWindow* window, wxEventType type, int x, int y);
+
+// Saves a test's picture as a PNG file `name` in the build tree's
+// "screenshots" folder, where every test's pictures are looked at; false
+// when it could not be written.
+bool SaveScreenshot(const wxImage& image, const std::string& name);
 
 }  // namespace penwick::test

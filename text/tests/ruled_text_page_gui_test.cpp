@@ -11,6 +11,7 @@
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 
+#include "tests/support/gui_test_support.h"
 #include "text/ruled_text_page.h"
 
 namespace {
@@ -510,8 +511,7 @@ TEST(RuledTextPageTest, RendersASamplePage) {
         "\n"
         "Caf\xC3\xA9 na\xC3\xAFve \xE2\x82\xAC 5\tafter a tab"));
     const wxImage image = Render(page, 340, 220);
-    const wxString path = PENWICK_BINARY_DIR "/ruled_text_page.png";
-    ASSERT_TRUE(image.SaveFile(path, wxBITMAP_TYPE_PNG));
+    ASSERT_TRUE(penwick::test::SaveScreenshot(image, "ruled_text_page.png"));
     EXPECT_GE(FindInk(image, wxRect(0, 0, 340, 220)).left, 0);
 }
 

@@ -38,7 +38,7 @@ class ViewsTest : public testing::Test {
   protected:
     void SetUp() override {
         m_frame = new wxFrame(nullptr, wxID_ANY, "views", wxPoint(0, 0), wxSize(900, 700));
-        m_pad = new page_view(m_frame, wxID_ANY, wxPoint(10, 10), wxSize(400, 600), &m_undo);
+        m_pad = new page_view(m_frame, wxID_ANY, wxPoint(10, 10), wxSize(400, 600), &m_undo, false);
         m_note = new note_view(m_frame, wxID_ANY, wxPoint(450, 10), wxSize(130, 132), &m_undo);
         m_elsewhere = new wxTextCtrl(m_frame, wxID_ANY, "", wxPoint(600, 10), wxSize(100, 30));
         m_frame->Show();
@@ -356,7 +356,7 @@ TEST_F(ViewsTest, RulesLieOnePixelBelowEachBaseline) {
     m_pad->set_line_count("DejaVu Sans", 12);
     m_pad->set_text("xxxx\nxxxx\nxxxx");
     wxImage shot = CaptureWindow(m_pad);
-    shot.SaveFile(PENWICK_BINARY_DIR "/pad_view.png", wxBITMAP_TYPE_PNG);
+    penwick::test::SaveScreenshot(shot, "pad_view.png");
 
     // Where the ink of "xxxx" ends when the font draws it with its top at 0:
     // the row above its baseline.
@@ -521,10 +521,13 @@ TEST_F(ViewsTest, AFileThatCouldNotBeReadIsNeverSavedOver) {
         SCOPED_TRACE(c.name);
         c.make();
         m_pad->set_text("the text before");
+        // The failures come back as values; the caller says them in words.
+        testing::internal::CaptureStderr();
         EXPECT_FALSE(m_pad->load_file(c.path));
         EXPECT_EQ(m_pad->control()->GetValue(), "the text before");
 
         EXPECT_FALSE(m_pad->save_file(c.path));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
         EXPECT_TRUE(c.untouched());
         EXPECT_FALSE(m_pad->save_file(folder + "/./" + fs::path(c.path).filename().string()))
             << "the same file by another spelling";
@@ -541,7 +544,9 @@ TEST_F(ViewsTest, SaveFileWritesUtf8WithLineFeedsAndReportsFailure) {
     m_pad->set_text(wxString::FromUTF8("é\nsecond"));
     EXPECT_TRUE(m_pad->save_file(folder + "/pad.txt"));
     EXPECT_EQ(ReadFile(folder + "/pad.txt"), "\xc3\xa9\nsecond");
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(m_pad->save_file(folder + "/no/such/pad.txt"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 TEST_F(ViewsTest, PositionsCountALineBreakAsOne) {
@@ -581,5 +586,5 @@ TEST_F(ViewsTest, PaintToDrawsThePageIntoABitmap) {
         "It was the kind of evening that asks for a pot of tea and a long chapter.\n\n"
         "Mara cleared the desk — café, notes and all — and began."));
     m_note->set_text("Ask Jo about the old mill on Friday");
-    CaptureWindow(m_frame).SaveFile(PENWICK_BINARY_DIR "/text_views.png", wxBITMAP_TYPE_PNG);
+    penwick::test::SaveScreenshot(CaptureWindow(m_frame), "text_views.png");
 }

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "store/app_store.h"
 #include "tests/support/gui_test_support.h"
+#include "tests/support/widget_environment_fake.h"
 #include "text/ruled_text_page.h"
 #include "widgets/callback_interfaces.h"
 #include "widgets/drag_image_button.h"
@@ -117,11 +117,7 @@ std::pair<int, int> InkRows(const wxImage& image, int x0, int x1, bool light_ink
 class BaseWidgetsTest : public testing::Test {
   protected:
     void SetUp() override {
-        if (!g_store) {
-            g_store = new AppStore;
-            g_store->LoadPreferences();
-            m_own_store = true;
-        }
+        m_environment.SetMood("card.jpg");
         m_frame = new wxFrame(nullptr, wxID_ANY, "widgets", wxPoint(0, 0), wxSize(640, 480));
         m_frame->SetBackgroundColour(wxColour(30, 60, 90));
         m_frame->Show();
@@ -130,15 +126,11 @@ class BaseWidgetsTest : public testing::Test {
     void TearDown() override {
         m_frame->Destroy();
         Yield();
-        if (m_own_store) {
-            delete g_store;
-            g_store = nullptr;
-        }
     }
 
+    penwick::test::FakeWidgetEnvironment m_environment;
     wxFrame* m_frame = nullptr;
     Recorder m_user;
-    bool m_own_store = false;
 };
 
 // ---------------------------------------------------------------------------
@@ -392,7 +384,7 @@ TEST_F(BaseWidgetsTest, TheButtonShowsThePictureOfItsState) {
 }
 
 TEST_F(BaseWidgetsTest, PaintBackgroundPutsTheMoodPictureBehindTheButton) {
-    const platform::TilePicture* mood = g_store->MoodPicture();
+    const platform::TilePicture* mood = m_environment.MoodPicture();
     ASSERT_NE(mood, nullptr);
     auto* button = new ImageButton(m_frame, &m_user, "no_such_button", 1, wxID_ANY, wxPoint(0, 0));
     button->SetSize(40, 40);
@@ -535,7 +527,7 @@ TEST_F(BaseWidgetsTest, GlowButtonScreenshot) {
     SendMouse(narrow, wxEVT_LEFT_DOWN, 10, 10);
     const wxImage shot = CaptureWindow(m_frame);
     ASSERT_TRUE(shot.IsOk());
-    EXPECT_TRUE(shot.SaveFile(PENWICK_BINARY_DIR "/glow_buttons.png", wxBITMAP_TYPE_PNG));
+    EXPECT_TRUE(penwick::test::SaveScreenshot(shot, "glow_buttons.png"));
     narrow->ReleaseMouse();
 }
 
@@ -580,7 +572,7 @@ TEST_F(BaseWidgetsTest, ALabelFitsItsFontToTheBoxHeight) {
 }
 
 TEST_F(BaseWidgetsTest, ALabelIsDrawnOverItsColourOrOverTheVeiledMood) {
-    const platform::TilePicture* mood = g_store->MoodPicture();
+    const platform::TilePicture* mood = m_environment.MoodPicture();
     ASSERT_NE(mood, nullptr);
     const wxImage mood_image = mood->ToImage();
     auto* label = new LabelBox(m_frame, "Verdana", true);
@@ -639,7 +631,7 @@ TEST_F(BaseWidgetsTest, LabelScreenshot) {
     Yield();
     const wxImage shot = CaptureWindow(m_frame);
     ASSERT_TRUE(shot.IsOk());
-    EXPECT_TRUE(shot.SaveFile(PENWICK_BINARY_DIR "/labels.png", wxBITMAP_TYPE_PNG));
+    EXPECT_TRUE(penwick::test::SaveScreenshot(shot, "labels.png"));
     // The box shows its picture.
     EXPECT_TRUE(Shows(CaptureWindow(desk), desk->BackgroundPicture().ConvertToImage(), 300, 44));
 }

@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "settings/preferences.h"
-#include "store/app_store.h"
 #include "tests/support/gui_test_support.h"
 #include "tests/support/host_frame.h"
+#include "tests/support/widget_environment_fake.h"
 #include "widgets/about_dialog.h"
 #include "widgets/cover_dialog.h"
 #include "widgets/glow_button.h"
@@ -89,15 +89,10 @@ bool SameImages(const wxImage& a, const wxImage& b) {
 class DialogsTest : public testing::Test {
   protected:
     void SetUp() override {
-        if (!g_store) {
-            g_store = new AppStore;
-            g_store->LoadPreferences();
-            m_own_store = true;
-        }
-        g_store->SetPref("show_projects_dialog", "1");
+        m_environment.SetMood("card.jpg");
         m_frame = new HostFrame;
         // Something to cover: the desk's mood picture over the client area.
-        const platform::TilePicture* mood = g_store->MoodPicture();
+        const platform::TilePicture* mood = m_environment.MoodPicture();
         new PictureBox(mood ? wxBitmap(mood->ToImage()) : wxNullBitmap, m_frame, wxID_ANY,
                        wxPoint(0, 0), wxSize(800, 600));
         m_frame->Show();
@@ -106,10 +101,6 @@ class DialogsTest : public testing::Test {
     void TearDown() override {
         m_frame->Destroy();
         Yield();
-        if (m_own_store) {
-            delete g_store;
-            g_store = nullptr;
-        }
     }
 
     WarnBox* MakeBox(const wxSize& area, const std::vector<std::string>& buttons,
@@ -120,8 +111,8 @@ class DialogsTest : public testing::Test {
         return new WarnBox(m_frame, client.GetPosition(), client.GetSize(), message, buttons, 5);
     }
 
+    penwick::test::FakeWidgetEnvironment m_environment;
     HostFrame* m_frame = nullptr;
-    bool m_own_store = false;
 };
 
 // ---------------------------------------------------------------------------
@@ -203,9 +194,9 @@ TEST_F(DialogsTest, TheResultIsTheIndexOfThePressedButtonOrMinusOneForClose) {
 }
 
 TEST_F(DialogsTest, CoveringPutsTheProjectsWindowAwayAndBringsItBackWhenWanted) {
-    for (const char* wanted : {"1", "0"}) {
+    for (bool wanted : {true, false}) {
         SCOPED_TRACE(wanted);
-        g_store->SetPref("show_projects_dialog", wanted);
+        m_environment.projects_window_wanted = wanted;
         m_frame->projects_shown.clear();
         WarnBox* box = MakeBox(wxSize(800, 400), {"OK"});
         std::vector<bool> while_shown;
@@ -215,7 +206,7 @@ TEST_F(DialogsTest, CoveringPutsTheProjectsWindowAwayAndBringsItBackWhenWanted) 
         });
         EXPECT_EQ(while_shown, std::vector<bool>{false});
         EXPECT_EQ(m_frame->projects_shown,
-                  wanted[0] == '1' ? (std::vector<bool>{false, true}) : std::vector<bool>{false});
+                  wanted ? (std::vector<bool>{false, true}) : std::vector<bool>{false});
         EXPECT_EQ(box->Result(), 0);
         box->Destroy();
         Yield(1);
@@ -300,7 +291,7 @@ TEST_F(DialogsTest, WarningBoxScreenshot) {
         box->CloseCovering();
     });
     ASSERT_TRUE(shot.IsOk());
-    EXPECT_TRUE(shot.SaveFile(PENWICK_BINARY_DIR "/warn_box.png", wxBITMAP_TYPE_PNG));
+    EXPECT_TRUE(penwick::test::SaveScreenshot(shot, "warn_box.png"));
     // Black where nothing is drawn; the message picture where it lies.
     EXPECT_EQ(shot.GetRed(5, 480) + shot.GetGreen(5, 480) + shot.GetBlue(5, 480), 0);
     const wxRect message = box->MessageBox()->GetRect();
@@ -389,6 +380,17 @@ TEST_F(DialogsTest, OkEndsTheAboutBox) {
     about->Destroy();
 }
 
+TEST_F(DialogsTest, TheAboutBoxOpensTheFontsAndQuickStartPages) {
+    auto* about = new AboutDialog;
+    for (wxButton* button : {about->FontsButton(), about->QuickStartButton()}) {
+        wxCommandEvent press(wxEVT_BUTTON, button->GetId());
+        press.SetEventObject(button);
+        button->GetEventHandler()->ProcessEvent(press);
+    }
+    EXPECT_EQ(m_environment.opened_pages, (std::vector<std::string>{"/fonts/", "/tutorials/"}));
+    about->Destroy();
+}
+
 TEST_F(DialogsTest, AboutBoxScreenshot) {
     auto* about = new AboutDialog;
     about->Show();
@@ -400,7 +402,7 @@ TEST_F(DialogsTest, AboutBoxScreenshot) {
     Yield(10);
     const wxImage shot = CaptureWindow(about);
     ASSERT_TRUE(shot.IsOk());
-    EXPECT_TRUE(shot.SaveFile(PENWICK_BINARY_DIR "/about_box.png", wxBITMAP_TYPE_PNG));
+    EXPECT_TRUE(penwick::test::SaveScreenshot(shot, "about_box.png"));
     about->Destroy();
 }
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "store/app_store.h"
 #include "tests/support/gui_test_support.h"
+#include "tests/support/widget_environment_fake.h"
 #include "widgets/font_size_win.h"
 #include "widgets/list_view.h"
 #include "widgets/picture_box.h"
@@ -113,15 +113,11 @@ struct FakePad : IPadFontSource {
     double PadZoomScale() const override { return scale; }
 };
 
-// Every test gets a store (for the textures) and a shown frame with a plain
-// panel to hold the widget under test.
+// Every test gets an environment without a mood and a shown frame with a
+// plain panel to hold the widget under test.
 class ListsTest : public testing::Test {
   protected:
     void SetUp() override {
-        if (!g_store) {
-            g_store = new AppStore;
-            m_own_store = true;
-        }
         m_frame = new wxFrame(nullptr, wxID_ANY, "lists", wxPoint(0, 0), wxSize(640, 480));
         m_panel = new wxPanel(m_frame, wxID_ANY);
         m_panel->SetBackgroundColour(wxColour(40, 40, 40));
@@ -131,10 +127,6 @@ class ListsTest : public testing::Test {
     void TearDown() override {
         m_frame->Destroy();
         Yield();
-        if (m_own_store) {
-            delete g_store;
-            g_store = nullptr;
-        }
     }
 
     // Rows 0 ... 3: "Active", "Alpha" (removable), "Beta" (removable),
@@ -155,7 +147,7 @@ class ListsTest : public testing::Test {
     wxPanel* m_panel = nullptr;
     RecordingListUser m_user;
     int m_data[4] = {0, 1, 2, 3};
-    bool m_own_store = false;
+    penwick::test::FakeWidgetEnvironment m_environment;
 };
 
 // ---------------------------------------------------------------- ListView
@@ -328,9 +320,9 @@ TEST_F(ListsTest, ShortListPictureKeepsFiveRowsAndShowsTheVeiledMoodBelow) {
     }
 
     // With a mood the area below the last row shows it through the veil.
-    g_store->MakeMoodCurrent(*g_store->BuiltInMoods().at("card.jpg"));
-    ASSERT_NE(g_store->MoodPicture(), nullptr);
-    wxImage mood = g_store->MoodPicture()->ToImage();
+    m_environment.SetMood("card.jpg");
+    ASSERT_NE(m_environment.MoodPicture(), nullptr);
+    wxImage mood = m_environment.MoodPicture()->ToImage();
     ListView* list = MakeList(wxSize(200, 200));
     wxImage shot = CaptureWindow(list);
     for (wxPoint p : {wxPoint(30, 150), wxPoint(120, 190), wxPoint(190, 110)}) {
@@ -725,7 +717,7 @@ TEST_F(ListsTest, FontSizeWithoutMainWindowUsesThePadPreferences) {
     chooser->SetFace("DejaVu Sans", -1);
     int normal = wxNORMAL_FONT->GetPointSize();
     EXPECT_EQ(chooser->GetChosenSize(), std::clamp(normal, 7, 76));
-    double scale = g_store->GetDoublePref("scale");
+    const double scale = m_environment.pad_zoom;
     wxFont largest(76, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false,
                    "DejaVu Sans");
     wxBitmap scratch(1, 1, 24);
@@ -738,7 +730,7 @@ TEST_F(ListsTest, FontSizeWithoutMainWindowUsesThePadPreferences) {
 // ---------------------------------------------------------------- The look
 
 TEST_F(ListsTest, ScreenshotOfListSliderAndSizeChooser) {
-    g_store->MakeMoodCurrent(*g_store->BuiltInMoods().at("bluesky.jpg"));
+    m_environment.SetMood("bluesky.jpg");
     ListView* list = MakeList(wxSize(240, 200), wxPoint(20, 20));
     list->AddRow("Unfiled", nullptr, false);
     list->AddRow(std::string(u8"Caf\u00e9 notes"), nullptr, true);
@@ -758,8 +750,7 @@ TEST_F(ListsTest, ScreenshotOfListSliderAndSizeChooser) {
 
     wxImage shot = CaptureWindow(m_panel);
     ASSERT_TRUE(shot.IsOk());
-    wxString path = wxString(PENWICK_BINARY_DIR) + "/lists_widgets.png";
-    EXPECT_TRUE(shot.SaveFile(path, wxBITMAP_TYPE_PNG));
+    EXPECT_TRUE(penwick::test::SaveScreenshot(shot, "lists_widgets.png"));
     // Selected "Alpha" and hovered "Beta" with its red remove icon.
     const wxColour selected_over_mood = PixelAt(shot, 20 + 150, 20 + 25 + 3);
     EXPECT_GT(selected_over_mood.Green(), selected_over_mood.Red() + 40);
