@@ -17,6 +17,7 @@
 #include "desk/main_back.h"
 #include "platform/atomic_file.h"
 #include "platform/file_system.h"
+#include "platform/names.h"
 #include "widgets/picture_box.h"
 
 namespace {
@@ -45,19 +46,9 @@ const PictureKind kPictureKinds[] = {
 // The endings an original can have, in the order a restyle looks for them.
 const char* const kOriginalEndings[] = {".tif", ".png", ".jpg", ".bmp", ".gif"};
 
-bool EndsWithNoCase(const std::string& text, const std::string& ending) {
-    if (text.size() < ending.size()) {
-        return false;
-    }
-    return std::equal(ending.begin(), ending.end(), text.end() - ending.size(), [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) ==
-               std::tolower(static_cast<unsigned char>(b));
-    });
-}
-
 const PictureKind* KindOf(const std::string& path) {
     for (const PictureKind& kind : kPictureKinds) {
-        if (EndsWithNoCase(path, kind.ending)) {
+        if (platform::HasExtension(path, kind.ending)) {
             return &kind;
         }
     }

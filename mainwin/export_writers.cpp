@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/atomic_file.h"
+#include "platform/names.h"
 #include "text/text_encoding.h"
 
 namespace {
@@ -157,28 +158,11 @@ std::string RtfDocument(const std::string& pad_text, PadStorage storage,
     return PlainRtfDocument(pad_text, notes);
 }
 
-bool EndsWithIgnoringCase(const std::string& text, const std::string& ending) {
-    if (text.size() < ending.size()) {
-        return false;
-    }
-    size_t offset = text.size() - ending.size();
-    for (size_t i = 0; i < ending.size(); ++i) {
-        char c = text[offset + i];
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-        if (c != ending[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 std::string ExportFileName(const std::string& chosen, ExportFormat format) {
     const std::string extension = format == ExportFormat::kText ? ".txt" : ".rtf";
-    return EndsWithIgnoringCase(chosen, extension) ? chosen : chosen + extension;
+    return platform::HasExtension(chosen, extension) ? chosen : chosen + extension;
 }
 
 std::string BuildTextExport(const std::string& pad_text) {

@@ -11,6 +11,7 @@
 #include "mainwin/save_commands.h"
 #include "platform/diagnostic_log.h"
 #include "platform/file_system.h"
+#include "platform/names.h"
 #include "projects/notebook_restore.h"
 #include "projects/project_info.h"
 #include "projects/zip_archive.h"
@@ -25,11 +26,6 @@ namespace {
 const char kProjectFileWildcard[] =
     "Idea files (*.itx)|*.itx|Text files (*.txt)|*.txt|Any file (*.*)|*.*";
 
-bool EndsWith(const std::string& text, const std::string& tail) {
-    return text.size() >= tail.size() &&
-           text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 // Writes the project shown to its project file: packed for ".itx", the pad
 // alone otherwise.
 bool SaveProjectRenamed(MainWindow& window) {
@@ -40,7 +36,7 @@ bool SaveProjectRenamed(MainWindow& window) {
     }
     ProjectSession& session = window.Session();
     const std::string& file = session.FileName();
-    if (EndsWith(file, ".itx")) {
+    if (platform::HasExtension(file, ".itx")) {
         if (!ZipFolder(session.Folder(), file)) {
             ShowError(&window, "Penwick could not write the project file " + file + ".");
             return false;
@@ -167,8 +163,8 @@ bool OpenProjectFile(MainWindow& window, const std::string& path) {
     if (path.empty()) {
         return false;
     }
-    bool itx = EndsWith(path, ".itx");
-    if (!itx && !EndsWith(path, ".txt")) {
+    bool itx = platform::HasExtension(path, ".itx");
+    if (!itx && !platform::HasExtension(path, ".txt")) {
         // Anything else would leave the window on an empty new folder while
         // the pad still shows the previous text.
         window.AskWriter(
@@ -253,7 +249,7 @@ bool ImportProjectFileFrom(MainWindow& window, const std::string& path) {
     if (!OpenProjectFile(window, path)) {
         return false;
     }
-    if (EndsWith(path, ".itx") && g_store->GetBoolPref("always_warn_on_close") &&
+    if (platform::HasExtension(path, ".itx") && g_store->GetBoolPref("always_warn_on_close") &&
         old_folder != window.Session().Folder()) {
         platform::DeleteFolderTree(old_folder);
         g_store->Projects().UnregisterOpenFolder(old_folder);
@@ -274,7 +270,7 @@ bool SaveExportedProjectFile(MainWindow& window, bool always_ask) {
 
 bool SaveExportedProjectFileTo(MainWindow& window, const std::string& chosen) {
     std::string path = chosen;
-    if (!EndsWith(path, ".itx") && !EndsWith(path, ".txt")) {
+    if (!platform::HasExtension(path, ".itx") && !platform::HasExtension(path, ".txt")) {
         path += ".itx";
     }
     ProjectSession& session = window.Session();
@@ -303,11 +299,11 @@ bool SaveOpenFolderToNewFile(MainWindow& window, const std::string& folder) {
     if (path.empty()) {
         return false;
     }
-    if (!EndsWith(path, ".itx") && !EndsWith(path, ".txt")) {
+    if (!platform::HasExtension(path, ".itx") && !platform::HasExtension(path, ".txt")) {
         path += ".itx";
     }
     bool written = false;
-    if (EndsWith(path, ".itx")) {
+    if (platform::HasExtension(path, ".itx")) {
         written = ZipFolder(folder, path);
     } else if (platform::FileExists(folder + "/pad.txt")) {
         written = platform::CopyFileChunked(folder + "/pad.txt", path);
@@ -331,7 +327,7 @@ bool SaveNotebook(MainWindow& window, bool save_as) {
 }
 
 bool SaveNotebookTo(MainWindow& window, const std::string& chosen) {
-    window.SetNotebookFile(EndsWith(chosen, ".pwkb") ? chosen : chosen + ".pwkb");
+    window.SetNotebookFile(platform::HasExtension(chosen, ".pwkb") ? chosen : chosen + ".pwkb");
     return PackNotebook(window);
 }
 

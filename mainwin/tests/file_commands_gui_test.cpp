@@ -159,18 +159,24 @@ TEST_F(FileCommandsTest, SavedProjectFileOpensAgainAsAProjectOfItsOwn) {
     EXPECT_FALSE(FolderLock::IsFree(window->Session().Folder()));
 }
 
+// The endings are told in any letter case: "OTHER.TXT" is a text file too.
 TEST_F(FileCommandsTest, ATextFileIsSavedAsThePadAloneAndOpensAsANewProject) {
-    MainWindow* window = NewWindow("Just the words");
-    std::string file = g_store->Paths().projects_folder + "/words.txt";
-    ASSERT_TRUE(SaveExportedProjectFileTo(*window, file));
-    EXPECT_EQ(ReadFile(file), "Just the words");
+    for (const char* name : {"other.txt", "OTHER.TXT"}) {
+        SCOPED_TRACE(name);
+        MainWindow* window = NewWindow("Just the words");
+        std::string file = g_store->Paths().projects_folder + "/Words.Txt";
+        ASSERT_TRUE(SaveExportedProjectFileTo(*window, file));
+        EXPECT_EQ(ReadFile(file), "Just the words");
 
-    WriteFile(g_store->Paths().projects_folder + "/other.txt", "caf\xe9 from elsewhere");
-    ProjectInfo* before = window->CurrentProject();
-    ASSERT_TRUE(OpenProjectFile(*window, g_store->Paths().projects_folder + "/other.txt"));
-    EXPECT_EQ(Pad(window), "caf\xc3\xa9 from elsewhere");
-    EXPECT_NE(window->CurrentProject(), before);
-    EXPECT_TRUE(platform::FileExists(window->Session().Folder() + "/pad.txt")) << "saved at once";
+        const std::string other = g_store->Paths().projects_folder + "/" + name;
+        WriteFile(other, "caf\xe9 from elsewhere");
+        ProjectInfo* before = window->CurrentProject();
+        ASSERT_TRUE(OpenProjectFile(*window, other));
+        EXPECT_EQ(Pad(window), "caf\xc3\xa9 from elsewhere");
+        EXPECT_NE(window->CurrentProject(), before);
+        EXPECT_TRUE(platform::FileExists(window->Session().Folder() + "/pad.txt"))
+            << "saved at once";
+    }
 }
 
 TEST_F(FileCommandsTest, OtherFilesAndDamagedProjectFilesAreRefusedAndNothingChanges) {
