@@ -1,19 +1,16 @@
 #include "projects/zip_archive.h"
 
-#include <fcntl.h>
 #include <minizip/unzip.h>
 #include <minizip/zip.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
 #include <ctime>
+#include <optional>
 
 #include "platform/atomic_file.h"
+#include "platform/confined_folder.h"
 #include "platform/file_system.h"
+#include "platform/regular_file_reader.h"
 #include "text/text_encoding.h"
 
 namespace {
@@ -22,6 +19,9 @@ constexpr std::size_t kPackBlock = 16384;
 constexpr std::size_t kUnpackBlock = 8192;
 constexpr unsigned long kUtf8NameFlag = 1u << 11;  // general purpose flag: name is UTF-8
 constexpr unsigned long kEncryptedFlag = 1u;
+// The Unix file type bits, as stored in an entry's external attributes.
+constexpr unsigned long kUnixTypeMask = 0170000;
+constexpr unsigned long kUnixLink = 0120000;
 
 // ---- Packing ----------------------------------------------------------------
 
@@ -67,18 +67,12 @@ class ArchiveWriter {
 
     // Adds one file as an entry; false with the reason in error.
     bool AddFile(const FileToPack& file, std::vector<char>& buffer, std::string& error) {
-        int fd = open(file.path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-        struct stat info;
-        if (fd < 0 || fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-            if (fd >= 0) {
-                close(fd);
-            }
+        platform::RegularFileReader reader(file.path);
+        if (!reader.IsOpen()) {
             error = "error in opening " + file.path + " for reading";
             return false;
         }
-        bool ok = CopyIntoEntry(fd, info, file, buffer, error);
-        close(fd);
-        return ok;
+        return CopyIntoEntry(reader, file, buffer, error);
     }
 
     // Closes the archive, makes it durable and puts it in place.
@@ -93,12 +87,13 @@ class ArchiveWriter {
     }
 
   private:
-    bool CopyIntoEntry(int fd, const struct stat& info, const FileToPack& file,
+    bool CopyIntoEntry(platform::RegularFileReader& reader, const FileToPack& file,
                        std::vector<char>& buffer, std::string& error) {
         // The entry's date is the file's last-write time in local time.
         zip_fileinfo entry_info = {};
+        const time_t written = reader.WriteTime();
         struct tm local;
-        localtime_r(&info.st_mtime, &local);
+        localtime_r(&written, &local);
         entry_info.tmz_date.tm_sec = static_cast<uInt>(local.tm_sec);
         entry_info.tmz_date.tm_min = static_cast<uInt>(local.tm_min);
         entry_info.tmz_date.tm_hour = static_cast<uInt>(local.tm_hour);
@@ -107,7 +102,7 @@ class ArchiveWriter {
         entry_info.tmz_date.tm_year = static_cast<uInt>(local.tm_year + 1900);
 
         const uLong flags = IsAscii(file.entry_name) ? 0 : kUtf8NameFlag;
-        const int zip64 = static_cast<unsigned long long>(info.st_size) >= 0xffffffffULL ? 1 : 0;
+        const int zip64 = reader.Size() >= 0xffffffffULL ? 1 : 0;
         if (zipOpenNewFileInZip4_64(m_zip, file.entry_name.c_str(), &entry_info, nullptr, 0,
                                     nullptr, 0, nullptr, Z_DEFLATED, Z_DEFAULT_COMPRESSION, 0,
                                     -MAX_WBITS, 8, Z_DEFAULT_STRATEGY, nullptr, 0, 0, flags,
@@ -117,10 +112,7 @@ class ArchiveWriter {
         }
         bool ok = true;
         for (;;) {
-            ssize_t got = read(fd, buffer.data(), buffer.size());
-            if (got < 0 && errno == EINTR) {
-                continue;
-            }
+            const long got = reader.Read(buffer.data(), buffer.size());
             if (got < 0) {
                 error = "error in reading " + file.path;
                 ok = false;
@@ -194,57 +186,8 @@ NameKind SplitEntryName(std::string name, std::vector<std::string>& parts) {
 
 bool IsLinkEntry(const unz_file_info64& info) {
     // Unix attributes live in the high half of the external attributes.
-    return ((info.external_fa >> 16) & S_IFMT) == S_IFLNK;
+    return ((info.external_fa >> 16) & kUnixTypeMask) == kUnixLink;
 }
-
-// Descends from the target folder through open folder handles, never
-// following a link: a folder name that is a link or a file stops the walk.
-// The handles of the last path are kept, since entries come folder by folder.
-class FolderWalker {
-  public:
-    explicit FolderWalker(int root_fd) : m_root(root_fd) {}
-    ~FolderWalker() { PopTo(0); }
-    FolderWalker(const FolderWalker&) = delete;
-    FolderWalker& operator=(const FolderWalker&) = delete;
-
-    // The handle of the folder named by the first count parts, made where
-    // missing; -1 when it cannot be reached or made.
-    int Enter(const std::vector<std::string>& parts, std::size_t count) {
-        std::size_t same = 0;
-        while (same < m_names.size() && same < count && m_names[same] == parts[same]) {
-            ++same;
-        }
-        PopTo(same);
-        for (std::size_t i = same; i < count; ++i) {
-            int parent = Current();
-            if (mkdirat(parent, parts[i].c_str(), 0777) != 0 && errno != EEXIST) {
-                return -1;
-            }
-            int fd =
-                openat(parent, parts[i].c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-            if (fd < 0) {
-                return -1;
-            }
-            m_names.push_back(parts[i]);
-            m_fds.push_back(fd);
-        }
-        return Current();
-    }
-
-  private:
-    int Current() const { return m_fds.empty() ? m_root : m_fds.back(); }
-    void PopTo(std::size_t size) {
-        while (m_fds.size() > size) {
-            close(m_fds.back());
-            m_fds.pop_back();
-            m_names.pop_back();
-        }
-    }
-
-    int m_root;
-    std::vector<std::string> m_names;
-    std::vector<int> m_fds;
-};
 
 std::string JoinPath(const std::string& folder, const std::vector<std::string>& parts) {
     std::string path = folder;
@@ -254,32 +197,8 @@ std::string JoinPath(const std::string& folder, const std::vector<std::string>& 
     return path;
 }
 
-bool WriteAll(int fd, const char* bytes, std::size_t size) {
-    while (size > 0) {
-        ssize_t written = write(fd, bytes, size);
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            return false;
-        }
-        bytes += written;
-        size -= static_cast<std::size_t>(written);
-    }
-    return true;
-}
-
-// Makes a new file of that name in the folder, taking the place of whatever
-// file or link had it: the old one is unlinked, never written through.
-int CreateFileIn(int folder_fd, const std::string& name) {
-    if (unlinkat(folder_fd, name.c_str(), 0) != 0 && errno != ENOENT) {
-        return -1;
-    }
-    return openat(folder_fd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                  0666);
-}
-
-void SetWriteTime(int fd, const tm_unz& date) {
+// The entry's date, which is in local time; nothing when it is no date.
+std::optional<time_t> EntryTime(const tm_unz& date) {
     struct tm local = {};
     local.tm_sec = static_cast<int>(date.tm_sec);
     local.tm_min = static_cast<int>(date.tm_min);
@@ -290,14 +209,9 @@ void SetWriteTime(int fd, const tm_unz& date) {
     local.tm_isdst = -1;
     time_t when = mktime(&local);
     if (when == static_cast<time_t>(-1)) {
-        return;
+        return std::nullopt;
     }
-    struct timespec times[2];
-    times[0].tv_sec = 0;
-    times[0].tv_nsec = UTIME_OMIT;  // the last-access time stays
-    times[1].tv_sec = when;
-    times[1].tv_nsec = 0;
-    futimens(fd, times);
+    return when;
 }
 
 enum class Walk { next, stop };
@@ -305,8 +219,9 @@ enum class Walk { next, stop };
 // One archive walk into one folder.
 class Unpacker {
   public:
-    Unpacker(unzFile zip, int root_fd, const std::string& folder, UnzipResult& result)
-        : m_zip(zip), m_folder(folder), m_walker(root_fd), m_result(result) {}
+    Unpacker(unzFile zip, platform::ConfinedFolder& target, const std::string& folder,
+             UnzipResult& result)
+        : m_zip(zip), m_folder(folder), m_target(target), m_result(result) {}
 
     Walk UnpackCurrent() {
         unz_file_info64 info;
@@ -333,7 +248,7 @@ class Unpacker {
             return Walk::next;
         }
         if (kind == NameKind::folder) {
-            if (m_walker.Enter(parts, parts.size()) < 0) {
+            if (!m_target.MakeFolder(parts)) {
                 Skip("error creating directory " + JoinPath(m_folder, parts));
             }
             return Walk::next;
@@ -351,22 +266,22 @@ class Unpacker {
         if (unzOpenCurrentFile(m_zip) != UNZ_OK) {
             return Fail("error with zipfile in unzOpenCurrentFilePassword");
         }
-        int folder_fd = m_walker.Enter(parts, parts.size() - 1);
-        int fd = folder_fd < 0 ? -1 : CreateFileIn(folder_fd, parts.back());
-        if (fd < 0) {
+        platform::ConfinedFolder::NewFile file = m_target.CreateFile(parts);
+        if (!file.IsOpen()) {
             unzCloseCurrentFile(m_zip);
             Skip("error opening " + target);
             return Walk::next;
         }
-        Walk walk = CopyEntry(fd, target);
+        Walk walk = CopyEntry(file, target);
         if (walk == Walk::next) {
-            SetWriteTime(fd, info.tmu_date);
+            if (const std::optional<time_t> when = EntryTime(info.tmu_date)) {
+                file.SetWriteTime(*when);
+            }
         }
-        close(fd);
         return walk;
     }
 
-    Walk CopyEntry(int fd, const std::string& target) {
+    Walk CopyEntry(platform::ConfinedFolder::NewFile& file, const std::string& target) {
         char buffer[kUnpackBlock];
         for (;;) {
             int got = unzReadCurrentFile(m_zip, buffer, sizeof buffer);
@@ -377,7 +292,7 @@ class Unpacker {
             if (got == 0) {
                 break;
             }
-            if (!WriteAll(fd, buffer, static_cast<std::size_t>(got))) {
+            if (!file.Write(buffer, static_cast<std::size_t>(got))) {
                 unzCloseCurrentFile(m_zip);
                 return Fail("error in writing extracted file " + target);
             }
@@ -403,7 +318,7 @@ class Unpacker {
 
     unzFile m_zip;
     const std::string& m_folder;
-    FolderWalker m_walker;
+    platform::ConfinedFolder& m_target;
     UnzipResult& m_result;
 };
 
@@ -457,11 +372,8 @@ UnzipResult UnpackArchive(const std::string& archive, const std::string& folder,
         unzClose(zip);
         return result;
     }
-    int root_fd = -1;
-    if (platform::EnsureFolder(folder, true)) {
-        root_fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    }
-    if (root_fd < 0) {
+    platform::ConfinedFolder target(folder);
+    if (!target.IsOpen()) {
         result.error = "error opening " + folder;
         unzClose(zip);
         return result;
@@ -470,7 +382,7 @@ UnzipResult UnpackArchive(const std::string& archive, const std::string& folder,
     result.complete = true;
     const std::size_t total = static_cast<std::size_t>(global.number_entry);
     {
-        Unpacker unpacker(zip, root_fd, folder, result);
+        Unpacker unpacker(zip, target, folder, result);
         for (std::size_t done = 0; done < total;) {
             if (unpacker.UnpackCurrent() == Walk::stop) {
                 break;
@@ -492,7 +404,6 @@ UnzipResult UnpackArchive(const std::string& archive, const std::string& folder,
             }
         }
     }
-    close(root_fd);
     unzClose(zip);
     return result;
 }
