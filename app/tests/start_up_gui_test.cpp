@@ -11,6 +11,7 @@
 #include "platform/file_system.h"
 #include "platform/folder_lock.h"
 #include "store/app_store.h"
+#include "tests/support/app_store_test.h"
 #include "tests/support/gui_test_support.h"
 #include "tests/support/temp_home.h"
 #include "text/base_text_view.h"
@@ -23,20 +24,7 @@ using penwick::test::Yield;
 
 namespace {
 
-// Each test starts from an empty data folder with no store.
-class StartUpTest : public testing::Test {
-  protected:
-    void SetUp() override { platform::DeleteFolderTree(DataFolder()); }
-    void TearDown() override {
-        for (wxWindow* window : wxTopLevelWindows) {
-            window->Destroy();
-        }
-        wxTheApp->ProcessIdle();
-        delete g_store;
-        g_store = nullptr;
-    }
-    static std::string DataFolder() { return HomeFolder() + "/.local/share/.com.penwick.prefs"; }
-};
+using StartUpTest = penwick::test::NoStoreTest;
 
 }  // namespace
 

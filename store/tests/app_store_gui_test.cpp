@@ -6,6 +6,7 @@
 
 #include "platform/atomic_file.h"
 #include "platform/file_system.h"
+#include "tests/support/app_store_test.h"
 #include "tests/support/gui_test_support.h"
 #include "tests/support/temp_home.h"
 
@@ -14,20 +15,7 @@ using penwick::test::ReadFile;
 
 namespace {
 
-// Each test starts from an empty data folder with no store.
-class StoreTest : public testing::Test {
-  protected:
-    void SetUp() override { platform::DeleteFolderTree(DataFolder()); }
-    void TearDown() override {
-        for (wxWindow* window : wxTopLevelWindows) {
-            window->Destroy();
-        }
-        wxTheApp->ProcessIdle();
-        delete g_store;
-        g_store = nullptr;
-    }
-    static std::string DataFolder() { return HomeFolder() + "/.local/share/.com.penwick.prefs"; }
-};
+using StoreTest = penwick::test::NoStoreTest;
 
 struct Listener : IPrefsUser {
     int told = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+// GUI tests over the application store.
+
 // A GUI test with a freshly made and loaded application store in the
 // temporary home. After each test every window is destroyed, the store is
 // deleted and the data folder removed, so the next test starts clean.
@@ -30,6 +32,23 @@ class AppStoreTest : public testing::Test {
         g_store = nullptr;
         platform::DeleteFolderTree(HomeFolder() + "/.local/share/.com.penwick.prefs");
     }
+};
+
+// A GUI test that starts from an empty data folder with no store: the test
+// makes the store (or starts the program, which makes it). Every window and
+// the store are gone after it.
+class NoStoreTest : public testing::Test {
+  protected:
+    void SetUp() override { platform::DeleteFolderTree(DataFolder()); }
+    void TearDown() override {
+        for (wxWindow* window : wxTopLevelWindows) {
+            window->Destroy();
+        }
+        Yield(1);
+        delete g_store;
+        g_store = nullptr;
+    }
+    static std::string DataFolder() { return HomeFolder() + "/.local/share/.com.penwick.prefs"; }
 };
 
 }  // namespace penwick::test
