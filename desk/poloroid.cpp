@@ -4,7 +4,6 @@
 #include <wx/dc.h>
 #include <wx/filedlg.h>
 #include <wx/image.h>
-#include <wx/log.h>
 #include <wx/mstream.h>
 #include <wx/toplevel.h>
 
@@ -18,6 +17,7 @@
 #include "platform/atomic_file.h"
 #include "platform/file_system.h"
 #include "platform/names.h"
+#include "platform/picture_file.h"
 #include "widgets/picture_box.h"
 
 namespace {
@@ -221,12 +221,8 @@ PictureResult Poloroid::OpenPicture(const std::string& path, bool copy_original,
     if (!kind) {
         return PictureResult::kUnknownType;
     }
-    wxImage decoded;
-    {
-        // A file that does not decode is reported here, not by the toolkit.
-        wxLogNull quiet;
-        decoded.LoadFile(wxString::FromUTF8(path), kind->type);
-    }
+    // A file that does not decode is reported here, not by the toolkit.
+    const wxImage decoded = platform::DecodePicture(path, kind->type);
     if (!decoded.IsOk() || decoded.GetWidth() <= 0 || decoded.GetHeight() <= 0) {
         return PictureResult::kUnreadable;
     }
@@ -296,11 +292,7 @@ bool Poloroid::LoadPhoto(const std::string& project_folder) {
     if (m_folder_path.empty() || !platform::FileExists(path)) {
         return false;
     }
-    wxImage image;
-    {
-        wxLogNull quiet;
-        image.LoadFile(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG);
-    }
+    const wxImage image = platform::DecodePicture(path, wxBITMAP_TYPE_PNG);
     if (!image.IsOk()) {
         return false;
     }

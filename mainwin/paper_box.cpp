@@ -104,12 +104,9 @@ void PaperBox::Render() {
         // into its neighbour.
         page.SetText(wxString::FromUTF8(m_entries[i].name));
         page.SetOrigin(left + kNameX, top + kNameY);
-        ParaIterator paragraph;
-        LineIterator line;
-        page.GoToPage(0, paragraph, line);
         wxDCClipper clip(
             dc, wxRect(left + kNameX, top + kNameY, kCellSize, kCellSize - kNameY + kSheetY));
-        page.Draw(dc, page.Font(), paragraph, line, false);
+        page.DrawFirstPage(dc);
     }
     dc.SelectObject(wxNullBitmap);
     SetBackgroundPicture(picture);

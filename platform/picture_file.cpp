@@ -6,11 +6,11 @@
 
 namespace platform {
 
-wxImage DecodePicture(const std::string& path) {
+wxImage DecodePicture(const std::string& path, wxBitmapType type) {
     wxImage image;
     if (FileExists(path)) {
         wxLogNull quiet;  // a damaged picture simply draws nothing
-        image.LoadFile(wxString::FromUTF8(path));
+        image.LoadFile(wxString::FromUTF8(path), type);
     }
     return image;
 }

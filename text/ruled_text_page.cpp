@@ -281,6 +281,13 @@ void RuledTextPage::DrawParagraphBand(wxDC& surface, double line_top, int descen
     }
 }
 
+void RuledTextPage::DrawFirstPage(wxDC& surface) {
+    ParaIterator paragraph;
+    LineIterator line;
+    GoToPage(0, paragraph, line);
+    Draw(surface, m_font, paragraph, line, false);
+}
+
 void RuledTextPage::Draw(wxDC& surface, const wxFont& font, const ParaIterator& paragraph,
                          const LineIterator& line, bool clip) {
     SurfaceStateKeeper keeper(surface);

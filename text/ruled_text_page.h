@@ -29,8 +29,8 @@ class wxWindow;
 // one included, as one character.
 //
 // Typical use: build a page the size of the text area, set colours and
-// alignment, SetText, GoToPage(0, ...) and Draw into an off-screen bitmap
-// over a background painted beforehand.
+// alignment, SetText and DrawFirstPage into an off-screen bitmap over a
+// background painted beforehand.
 class RuledTextPage {
   public:
     // An empty page (one empty paragraph) of lines_per_page ruled lines, with
@@ -73,6 +73,10 @@ class RuledTextPage {
     // is drawn outside the page.
     void Draw(wxDC& surface, const wxFont& font, const ParaIterator& paragraph,
               const LineIterator& line, bool clip);
+
+    // Draws the first page with the page's own font, unclipped: a caption's
+    // whole text, or as much of it as one page holds.
+    void DrawFirstPage(wxDC& surface);
 
     const wxFont& Font() const { return m_font; }
     SafeParaCollection& Paragraphs() { return *m_paragraphs; }

@@ -57,10 +57,7 @@ wxBitmap AboutDialog::RenderPicture() {
     page.SetText(VersionLine());
     page.SetOrigin(10, 75);
     wxMemoryDC dc(picture);
-    ParaIterator paragraph;
-    LineIterator line;
-    page.GoToPage(0, paragraph, line);
-    page.Draw(dc, page.Font(), paragraph, line, false);
+    page.DrawFirstPage(dc);
     dc.SelectObject(wxNullBitmap);
     return picture;
 }

@@ -65,13 +65,10 @@ wxBitmap GlowButton::Compose(const char* slice_prefix, const wxString& label, co
         // The caption's baseline sits on the page's bottom edge, so clipping
         // to the page would cut off every descender; it is clipped to the
         // page's columns and to the button's black face instead.
-        ParaIterator paragraph;
-        LineIterator line;
-        page.GoToPage(0, paragraph, line);
         page.SetOrigin(kCaptionX, kCaptionY);
         wxDCClipper clip(dc, wxRect(kCaptionX, kCaptionY, page.PageWidth(),
                                     std::max(size.y - 2 * kCaptionY, 1)));
-        page.Draw(dc, page.Font(), paragraph, line, false);
+        page.DrawFirstPage(dc);
     }
     return picture;
 }

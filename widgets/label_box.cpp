@@ -72,11 +72,8 @@ void LabelBox::Render() {
             dc.SetBrush(wxBrush(wxColour(255, 255, 255, 100)));
             dc.DrawRectangle(0, 0, size.x, size.y);
         }
-        ParaIterator paragraph;
-        LineIterator line;
-        page.GoToPage(0, paragraph, line);
         page.SetOrigin(0, 0);
-        page.Draw(dc, page.Font(), paragraph, line, false);
+        page.DrawFirstPage(dc);
     }
     SetBackgroundPicture(picture);
 }

@@ -102,10 +102,7 @@ wxBitmap WarnBox::RenderMessage(const std::string& message, int message_lines) {
     dc.Clear();
     // Only the first page: a longer message is cut, never drawn over the
     // buttons.
-    ParaIterator paragraph;
-    LineIterator line;
-    page.GoToPage(0, paragraph, line);
-    page.Draw(dc, page.Font(), paragraph, line, false);
+    page.DrawFirstPage(dc);
     dc.SelectObject(wxNullBitmap);
     return picture;
 }

@@ -1,11 +1,9 @@
 #pragma once
 
-// GUI tests over the application store.
-
-// A GUI test with a freshly made and loaded application store in the
-// temporary home. After each test every window is destroyed, the store is
-// deleted and the data folder removed, so the next test starts clean.
-// Header-only: test programs that use it link the application store.
+// GUI tests over the application store, in the temporary home. After each
+// test every window is destroyed and the store deleted, so the next test
+// starts clean. Header-only: test programs that use it link the application
+// store.
 
 #include <gtest/gtest.h>
 #include <wx/toplevel.h>
@@ -16,23 +14,6 @@
 #include "tests/support/temp_home.h"
 
 namespace penwick::test {
-
-class AppStoreTest : public testing::Test {
-  protected:
-    void SetUp() override {
-        g_store = new AppStore;
-        g_store->LoadPreferences();
-    }
-    void TearDown() override {
-        for (wxWindow* window : wxTopLevelWindows) {
-            window->Destroy();
-        }
-        Yield(1);
-        delete g_store;
-        g_store = nullptr;
-        platform::DeleteFolderTree(HomeFolder() + "/.local/share/.com.penwick.prefs");
-    }
-};
 
 // A GUI test that starts from an empty data folder with no store: the test
 // makes the store (or starts the program, which makes it). Every window and
@@ -49,6 +30,21 @@ class NoStoreTest : public testing::Test {
         g_store = nullptr;
     }
     static std::string DataFolder() { return HomeFolder() + "/.local/share/.com.penwick.prefs"; }
+};
+
+// The same with a freshly made and loaded store; the data folder goes after
+// the test too.
+class AppStoreTest : public NoStoreTest {
+  protected:
+    void SetUp() override {
+        NoStoreTest::SetUp();
+        g_store = new AppStore;
+        g_store->LoadPreferences();
+    }
+    void TearDown() override {
+        NoStoreTest::TearDown();
+        platform::DeleteFolderTree(DataFolder());
+    }
 };
 
 }  // namespace penwick::test
