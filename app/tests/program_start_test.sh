@@ -21,13 +21,23 @@ wait_for_window() {  # title
   fail "no window titled '$1'"
 }
 
+# The window is shown before the loop starts, so the log line that says the
+# loop is running may follow the window by a moment.
+wait_for_log_line() {  # line
+  for _ in $(seq 100); do
+    if grep -qF "<log>$1</log>" "$home/Documents/.pw.log" 2>/dev/null; then return 0; fi
+    sleep 0.1
+  done
+  fail "log lacks the line '$1'"
+}
+
 "$penwick" & first=$!
 wait_for_window "Penwick - New Project 1 : "
 [ -d "$data/user_moods" ] || fail "no user_moods folder"
 [ -d "$data/extra" ] || fail "no extra folder"
 [ -d "$home/Documents/Projects" ] || fail "no documents Projects folder"
-grep -q '<log>Running Main Loop</log>' "$home/Documents/.pw.log" || fail "log lacks the start-up lines"
-grep -q '<log>Acquired Process Lock</log>' "$home/Documents/.pw.log" || fail "log lacks the process lock line"
+wait_for_log_line "Running Main Loop"
+wait_for_log_line "Acquired Process Lock"
 [ ! -e "$data/conf" ] || fail "conf written before the first save"
 
 "$penwick" & second=$!
