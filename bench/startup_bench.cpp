@@ -36,7 +36,7 @@
 #include "mainwin/menu_bar_builder.h"
 #include "penwick_start.h"
 #include "scratch_home.h"
-#include "store/mood.h"
+#include "projects/mood.h"
 #include "widgets/callback_interfaces.h"
 
 extern char** environ;

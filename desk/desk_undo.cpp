@@ -76,12 +76,14 @@ void undo_change_note_colour::perform() {
     surface->Refresh(false);
 }
 
-undo_change_mood::undo_change_mood(MainBack* surface, const Mood* old_mood, const Mood* new_mood)
-    : m_surface(surface), m_old_mood(old_mood), m_new_mood(new_mood) {}
+undo_change_mood::undo_change_mood(MainBack* surface, std::weak_ptr<const Mood> old_mood,
+                                   std::weak_ptr<const Mood> new_mood)
+    : m_surface(surface), m_old_mood(std::move(old_mood)), m_new_mood(std::move(new_mood)) {}
 
 void undo_change_mood::perform() {
     MainBack* surface = m_surface.get();
-    if (surface && surface->DeskMood() == m_new_mood) {
-        surface->SetDeskMood(m_old_mood, false);
+    std::shared_ptr<const Mood> new_mood = m_new_mood.lock();
+    if (surface && new_mood && surface->DeskMood() == new_mood) {
+        surface->SetDeskMood(m_old_mood.lock(), false);
     }
 }

@@ -102,11 +102,12 @@ class undo_change_note_colour : public undo_info {
     std::string m_new_colour;
 };
 
-// The desk's mood changed; undoing brings the old mood back. Moods belong
-// to the store and outlive the record.
+// The desk's mood changed; undoing brings the old mood back. The moods are
+// held weakly: a user mood removed since is not brought back.
 class undo_change_mood : public undo_info {
   public:
-    undo_change_mood(MainBack* surface, const Mood* old_mood, const Mood* new_mood);
+    undo_change_mood(MainBack* surface, std::weak_ptr<const Mood> old_mood,
+                     std::weak_ptr<const Mood> new_mood);
 
     std::string undo_text() const override { return "Undo Change Mood"; }
     std::string redo_text() const override { return "Redo Change Mood"; }
@@ -115,6 +116,6 @@ class undo_change_mood : public undo_info {
 
   private:
     wxWeakRef<MainBack> m_surface;
-    const Mood* m_old_mood;
-    const Mood* m_new_mood;
+    std::weak_ptr<const Mood> m_old_mood;
+    std::weak_ptr<const Mood> m_new_mood;
 };

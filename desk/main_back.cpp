@@ -11,8 +11,8 @@
 #include "desk/item_menus.h"
 #include "desk/note_window.h"
 #include "desk/poloroid.h"
+#include "projects/mood.h"
 #include "store/app_store.h"
-#include "store/mood.h"
 #include "text/page_view.h"
 #include "text/rtf_page_view.h"
 #include "text/text_panel.h"
@@ -48,6 +48,7 @@ MainBack::MainBack(IDeskHost* host, wxWindow* parent, wxWindowID id, const wxPoi
     SetBackgroundColour(wxColour(220, 220, 220));
     set_target(m_pad);
     if (g_store) {
+        m_mood = g_store->CurrentMood();
         // A face the writer forced overrides the pad font and becomes it.
         std::string face = g_store->GetPref("override_font");
         if (face.empty()) {
@@ -453,17 +454,18 @@ void MainBack::ToggleScratched() {
     Refresh(false);
 }
 
-void MainBack::SetDeskMood(const Mood* mood, bool with_undo) {
-    if (!mood || mood == m_mood) {
+void MainBack::SetDeskMood(const std::shared_ptr<const Mood>& mood, bool with_undo) {
+    const std::shared_ptr<const Mood> old_mood = m_mood.lock();
+    if (!mood || mood == old_mood) {
         return;
     }
     UndoStack* undo = m_host ? m_host->GetUndoStack() : nullptr;
-    if (with_undo && m_mood && undo) {
-        undo->push(std::make_unique<undo_change_mood>(this, m_mood, mood));
+    if (with_undo && old_mood && undo) {
+        undo->push(std::make_unique<undo_change_mood>(this, old_mood, mood));
     }
     m_mood = mood;
     if (g_store) {
-        g_store->MakeMoodCurrent(*mood);
+        g_store->SetCurrentMood(mood);
     }
     Refresh(false);
 }

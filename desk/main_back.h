@@ -141,8 +141,9 @@ class MainBack : public BackWindow, public ITimerUser {
 
     // Gives the desk the mood's picture through the store; a change from
     // the mood last given here is recorded when `with_undo`.
-    void SetDeskMood(const Mood* mood, bool with_undo = true);
-    const Mood* DeskMood() const { return m_mood; }
+    void SetDeskMood(const std::shared_ptr<const Mood>& mood, bool with_undo = true);
+    // Null when none was given or the mood has since been removed.
+    std::shared_ptr<const Mood> DeskMood() const { return m_mood.lock(); }
     // Scratches the target note out, or back in.
     void ToggleScratched();
 
@@ -213,7 +214,9 @@ class MainBack : public BackWindow, public ITimerUser {
     std::unique_ptr<Timer> m_hide_timer;
     std::unique_ptr<ItemMenu> m_note_menu;
     std::unique_ptr<ItemMenu> m_photo_menu;
-    const Mood* m_mood = nullptr;  // the store's; none given here yet
+    // The store's mood shown at start or given here last, held weakly: a
+    // removed user mood is never followed.
+    std::weak_ptr<const Mood> m_mood;
     std::unique_ptr<Timer> m_pick_timer;
     bool m_new_photo_dragged = false;
     std::uint64_t m_waiting_photo = 0;  // Id() of the photo dropped, about to ask for its picture

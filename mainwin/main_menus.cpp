@@ -4,7 +4,7 @@
 
 #include "mainwin/menu_bar_builder.h"
 #include "platform/keyboard.h"
-#include "store/mood.h"
+#include "projects/mood.h"
 
 namespace {
 

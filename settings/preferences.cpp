@@ -108,7 +108,11 @@ bool Preferences::ReadConf(const std::string& path) {
             continue;
         }
         std::string name = XmlNodeName(child);
-        if (name.empty() || name == "version" || name == "moods" || name == "user_moods") {
+        if (name == "moods" || name == "user_moods") {
+            ReadMoodList(name, child);
+            continue;
+        }
+        if (name.empty() || name == "version") {
             continue;
         }
         m_prefs[name] = XmlNodeText(child);

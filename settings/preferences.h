@@ -6,6 +6,8 @@
 
 #include "settings/i_prefs_user.h"
 
+class wxXmlNode;
+
 // The program version written into "conf" and shown to the writer.
 inline constexpr const char* kPenwickVersion = "1.5.4";
 
@@ -56,6 +58,11 @@ class Preferences {
     void RemovePrefsUser(IPrefsUser* user);
     // Tells every registered window, in registration order.
     virtual void NotifyPrefsUsers();
+
+  protected:
+    // A mood list found in "conf" ("moods" or "user_moods"); the
+    // preferences themselves keep no moods.
+    virtual void ReadMoodList(const std::string& /*list*/, const wxXmlNode* /*element*/) {}
 
   private:
     std::map<std::string, std::string> m_prefs;

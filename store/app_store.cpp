@@ -1,11 +1,16 @@
 #include "store/app_store.h"
 
 #include <wx/image.h>
+#include <wx/xml/xml.h>
+
+#include <algorithm>
 
 #include "platform/file_system.h"
 #include "platform/site_address.h"
 #include "platform/user_folders.h"
 #include "platform/web_page.h"
+#include "projects/user_moods_file.h"
+#include "widgets/mood_followers.h"
 #include "widgets/picture_box.h"
 
 AppStore* g_store = nullptr;
@@ -25,6 +30,12 @@ const StickyColourRow kStickyColours[] = {
     {"purple", "_purple", 195, 117, 225},
 };
 
+// A name that stays inside the folder it is looked up in.
+bool IsPlainFileName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of("/\\") == std::string::npos;
+}
+
 }  // namespace
 
 AppStore::AppStore()
@@ -41,11 +52,13 @@ AppStore::AppStore()
     LayDownDefaults();
     SetWidgetEnvironment(this);
 
-    AddBuiltInMood("Basic Brown Card", "card.jpg");
-    AddBuiltInMood("Blue Sky Ideas", "bluesky.jpg");
-    AddBuiltInMood("Passion Red Roses", "roses.jpg");
-    AddBuiltInMood("Sharp Green Lime", "lime.jpg");
-    AddBuiltInMood("Far Out Space", "space.jpg");
+    AddBuiltinMood(Mood("Basic Brown Card", "card.jpg", true));
+    AddBuiltinMood(Mood("Blue Sky Ideas", "bluesky.jpg", true));
+    AddBuiltinMood(Mood("Passion Red Roses", "roses.jpg", true));
+    AddBuiltinMood(Mood("Sharp Green Lime", "lime.jpg", true));
+    AddBuiltinMood(Mood("Far Out Space", "space.jpg", true));
+    LoadUserMoods();
+    m_mood_picture_timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { CheckNextMoodPicture(); });
 
     for (const StickyColourRow& row : kStickyColours) {
         if (!m_sticky_pictures.count(row.name)) {
@@ -56,6 +69,7 @@ AppStore::AppStore()
 }
 
 AppStore::~AppStore() {
+    m_mood_picture_timer.Stop();
     if (WidgetEnvironment() == this) {
         SetWidgetEnvironment(nullptr);
     }
@@ -71,7 +85,8 @@ void AppStore::LoadPreferences() {
 }
 
 bool AppStore::SavePreferences() {
-    return WriteConf(m_paths.InData("conf"));
+    const bool moods_saved = SaveUserMoods();
+    return WriteConf(m_paths.InData("conf")) && moods_saved;
 }
 
 std::string AppStore::NewFileFolder() const {
@@ -130,25 +145,135 @@ const platform::TilePicture* AppStore::MoodPicture() {
     return m_mood_picture.Get().IsOk() ? &m_mood_picture.Get() : nullptr;
 }
 
-void AppStore::AddBuiltInMood(const std::string& name, const std::string& file) {
-    m_moods[file] = std::make_unique<Mood>(Mood{name, file, true});
+void AppStore::AddBuiltinMood(const Mood& mood) {
+    m_moods[mood.file] = std::make_shared<Mood>(mood);
 }
 
-void AppStore::MakeMoodCurrent(const Mood& mood) {
-    m_current_mood = &mood;
-    SetPref("mood-paper", mood.file);
-    SetPref("mood-paper-location", mood.internal ? "" : "1");
-    m_mood_picture.Start(mood.internal ? m_paths.Texture(mood.file) : mood.file);
+AppStore::MoodPtr AppStore::AppendUserMood(const Mood& mood) {
+    m_user_moods.push_back(std::make_shared<Mood>(mood));
+    return m_user_moods.back();
+}
+
+bool AppStore::RemoveUserMood(const Mood* mood) {
+    auto found = std::find_if(m_user_moods.begin(), m_user_moods.end(),
+                              [mood](const MoodPtr& listed) { return listed.get() == mood; });
+    if (found == m_user_moods.end() || mood->internal) {
+        return false;
+    }
+    const std::string folder = UserMoodFolderOf(m_paths.user_moods_folder, mood->file);
+    if (!folder.empty()) {
+        platform::DeleteFolderTree(folder);
+    }
+    // The desk and undo records hold the mood weakly: from here on they
+    // see it gone.
+    m_user_moods.erase(found);
+    return true;
+}
+
+void AppStore::LoadUserMoods() {
+    m_user_moods.clear();
+    for (const Mood& mood : LoadUserMoodsFile(m_paths.user_moods_folder)) {
+        AppendUserMood(mood);
+    }
+}
+
+bool AppStore::SaveUserMoods() const {
+    std::vector<const Mood*> moods;
+    for (const MoodPtr& mood : m_user_moods) {
+        moods.push_back(mood.get());
+    }
+    return SaveUserMoodsFile(m_paths.user_moods_folder, moods);
+}
+
+void AppStore::ReadMoodList(const std::string& list, const wxXmlNode* element) {
+    for (const wxXmlNode* child = element->GetChildren(); child; child = child->GetNext()) {
+        if (child->GetType() != wxXML_ELEMENT_NODE) {
+            continue;
+        }
+        Mood mood(child);
+        // A built-in mood names a picture of the "textures" folder; any
+        // other mood must be a user mood picture.
+        if (mood.internal) {
+            if (!IsPlainFileName(mood.file)) {
+                continue;
+            }
+        } else {
+            mood.file = UserMoodPicturePath(m_paths.user_moods_folder, mood.file);
+            if (mood.file.empty()) {
+                continue;
+            }
+        }
+        if (list == "moods") {
+            AddBuiltinMood(mood);
+        } else {
+            AppendUserMood(mood);
+        }
+    }
+}
+
+void AppStore::SetCurrentMood(const std::shared_ptr<const Mood>& mood) {
+    if (!mood) {
+        return;
+    }
+    m_current_mood = mood;
+    SetPref("mood-paper", mood->file);
+    SetPref("mood-paper-location", mood->internal ? "" : "1");
     m_mood_fell_back = false;
+    // The picture in use stays until the new one is decoded, so a large
+    // picture never holds up the window and a broken one changes nothing.
+    m_next_mood_picture = std::make_unique<PictureDecode>();
+    m_next_mood_picture->Start(mood->internal ? m_paths.Texture(mood->file) : mood->file);
+    if (m_mood_picture.Path().empty()) {
+        CheckNextMoodPicture();  // nothing shown yet: wait for this one
+    } else {
+        m_mood_picture_timer.Start(5);
+    }
     NotifyPrefsUsers();
 }
 
+void AppStore::CheckNextMoodPicture() {
+    if (!m_next_mood_picture) {
+        m_mood_picture_timer.Stop();
+        return;
+    }
+    if (!m_mood_picture.Path().empty() && !m_next_mood_picture->Ready()) {
+        return;  // still decoding; the timer looks again
+    }
+    m_mood_picture_timer.Stop();
+    std::unique_ptr<PictureDecode> next = std::move(m_next_mood_picture);
+    if (next->Get().IsOk() || m_mood_picture.Path().empty()) {
+        m_mood_picture = std::move(*next);
+        RepaintForNewMood();
+    }
+}
+
 void AppStore::LoadMoodPicture() {
-    std::string file = GetPref("mood-paper");
-    std::string path = GetPref("mood-paper-location").empty() ? m_paths.Texture(file) : file;
-    if (!platform::FileExists(path)) {
+    // The mood "conf" names: a built-in picture by its name, or a user mood
+    // picture; any other path is not read.
+    const std::string file = GetPref("mood-paper");
+    const bool internal = GetPref("mood-paper-location").empty();
+    std::shared_ptr<const Mood> mood;
+    std::string path;
+    if (internal) {
+        auto found = m_moods.find(file);
+        if (found != m_moods.end()) {
+            mood = found->second;
+        }
+        if (IsPlainFileName(file)) {
+            path = m_paths.Texture(file);
+        }
+    } else {
+        for (const MoodPtr& user_mood : m_user_moods) {
+            if (user_mood->file == file) {
+                mood = user_mood;
+            }
+        }
+        path = UserMoodPicturePath(m_paths.user_moods_folder, file);
+    }
+    if (path.empty() || !platform::FileExists(path)) {
         FallBackToFirstMood();
     } else if (path != m_mood_picture.Path()) {
+        m_current_mood = mood;
         m_mood_fell_back = false;
         m_mood_picture.Start(path);
     }
@@ -158,7 +283,8 @@ void AppStore::FallBackToFirstMood() {
     // A missing or broken mood picture gives way to the first built-in mood,
     // once: should that one be broken too, the desk is drawn without a mood.
     if (!m_mood_fell_back && !m_moods.empty()) {
-        MakeMoodCurrent(*m_moods.begin()->second);
+        m_mood_picture = PictureDecode();
+        SetCurrentMood(m_moods.begin()->second);
         m_mood_fell_back = true;
     }
 }

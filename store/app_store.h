@@ -2,20 +2,22 @@
 
 #include <wx/bitmap.h>
 #include <wx/colour.h>
+#include <wx/timer.h>
 
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "projects/mood.h"
 #include "projects/project_store.h"
 #include "settings/preferences.h"
 #include "settings/store_paths.h"
-#include "store/mood.h"
 #include "store/picture_decode.h"
 #include "widgets/widget_environment.h"
 
 class wxWindow;
+class wxXmlNode;
 
 // The one application store: where things live, the preferences, the
 // projects, the moods and the pictures every window shares. Created and
@@ -65,30 +67,62 @@ class AppStore : public Preferences, public IWidgetEnvironment {
     // Scratch-out picture n (1 to 7); null otherwise.
     const wxBitmap* ScratchPicture(int n) const;
     // The current mood's background picture; null when there is none. A
-    // mood whose picture is missing or broken gives way to the first
-    // built-in mood.
+    // new mood's picture replaces it once decoded; a mood named at start
+    // whose picture is missing or broken gives way to the first built-in
+    // mood.
     const platform::TilePicture* MoodPicture() override;
 
-    // The built-in moods by file name.
-    const std::map<std::string, std::unique_ptr<Mood>>& BuiltInMoods() const { return m_moods; }
+    // Moods are shared: the desk and its undo records hold them weakly, so
+    // a removed user mood is never followed.
+    using MoodPtr = std::shared_ptr<Mood>;
+    // The built-in moods by file name (the Mood menu's order).
+    const std::map<std::string, MoodPtr>& BuiltInMoods() const { return m_moods; }
+    // The writer's own moods, in the order they were added or arranged.
+    const std::vector<MoodPtr>& UserMoods() const { return m_user_moods; }
+    // Puts the mood among the built-in ones, replacing one of the same file.
+    void AddBuiltinMood(const Mood& mood);
+    // Appends a user mood whose files are made; the caller saves.
+    MoodPtr AppendUserMood(const Mood& mood);
+    // Deletes the mood's "mood_N" folder and takes it out of the list; false
+    // when it is not one of the user moods. "moods.conf" follows at the
+    // next save.
+    bool RemoveUserMood(const Mood* mood);
+    // Reads "moods.conf" into the user moods, replacing them.
+    void LoadUserMoods();
+    // Writes "moods.conf"; false when it could not be written.
+    bool SaveUserMoods() const;
+
     // Makes the mood current: stores it in "mood-paper" and
-    // "mood-paper-location", loads its picture and tells the windows.
-    void MakeMoodCurrent(const Mood& mood);
+    // "mood-paper-location", starts decoding its picture and tells the
+    // windows; they repaint when the picture is ready. A picture that
+    // cannot be read leaves the previous one in use.
+    void SetCurrentMood(const std::shared_ptr<const Mood>& mood);
+    // The mood made current last, or the one "conf" named; null when none
+    // is known or it was removed.
+    std::shared_ptr<const Mood> CurrentMood() const { return m_current_mood.lock(); }
+    // True while a chosen mood's picture is still being decoded.
+    bool MoodPicturePending() const { return m_next_mood_picture != nullptr; }
 
   private:
-    void AddBuiltInMood(const std::string& name, const std::string& file);
+    // "conf" lists moods of older versions: "moods" among the built-in
+    // ones, "user_moods" appended to the user moods.
+    void ReadMoodList(const std::string& list, const wxXmlNode* element) override;
     void LoadMoodPicture();
     void FallBackToFirstMood();
+    void CheckNextMoodPicture();
 
     StorePaths m_paths;
     ProjectStore m_projects;
     std::string m_sticky_colour = "yellow";
     std::map<std::string, wxColour> m_sticky_colours;
     std::map<std::string, std::string> m_sticky_pictures;  // colour -> texture name
-    PictureDecode m_mood_picture;
-    bool m_mood_fell_back = false;  // the first built-in mood stood in once
-    std::map<std::string, std::unique_ptr<Mood>> m_moods;
-    const Mood* m_current_mood = nullptr;
+    PictureDecode m_mood_picture;                          // the picture in use
+    std::unique_ptr<PictureDecode> m_next_mood_picture;    // a chosen one, decoding
+    wxTimer m_mood_picture_timer;                          // looks for it to be ready
+    bool m_mood_fell_back = false;                         // the first built-in mood stood in once
+    std::map<std::string, MoodPtr> m_moods;
+    std::vector<MoodPtr> m_user_moods;
+    std::weak_ptr<const Mood> m_current_mood;
 };
 
 // The application store, set while the program runs.

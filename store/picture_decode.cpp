@@ -1,5 +1,7 @@
 #include "store/picture_decode.h"
 
+#include <chrono>
+
 void PictureDecode::Start(const std::string& path) {
     if (m_decoding.valid()) {
         m_decoding.wait();  // the worker must not outlive what it decodes for
@@ -17,4 +19,9 @@ const platform::TilePicture& PictureDecode::Get() {
         }
     }
     return m_picture;
+}
+
+bool PictureDecode::Ready() const {
+    return !m_decoding.valid() ||
+           m_decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }

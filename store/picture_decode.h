@@ -15,10 +15,15 @@ class PictureDecode {
     PictureDecode() = default;
     PictureDecode(const PictureDecode&) = delete;
     PictureDecode& operator=(const PictureDecode&) = delete;
+    // Moving over a decoding waits for it to end.
+    PictureDecode(PictureDecode&&) = default;
+    PictureDecode& operator=(PictureDecode&&) = default;
 
     // Starts decoding `path`, dropping what was there before.
     void Start(const std::string& path);
     const std::string& Path() const { return m_path; }
+    // True once Get() would not wait.
+    bool Ready() const;
     // Waits for the decoding; an invalid picture when the file is missing or
     // does not decode.
     const platform::TilePicture& Get();

@@ -78,6 +78,12 @@ void LabelBox::Render() {
     SetBackgroundPicture(picture);
 }
 
+void LabelBox::MoodPictureChanged() {
+    if (m_desk_background) {
+        Render();
+    }
+}
+
 void LabelBox::OnSize(wxSizeEvent& event) {
     Render();
     event.Skip();

@@ -3,6 +3,7 @@
 #include <wx/colour.h>
 #include <wx/string.h>
 
+#include "widgets/mood_followers.h"
 #include "widgets/picture_box.h"
 
 class i_labelbox_click;
@@ -11,7 +12,7 @@ class i_labelbox_click;
 // fitted to the box's height, over a plain colour or over the veiled mood
 // picture so that it blends with the desk. The owner places and sizes it;
 // every size change renders it again.
-class LabelBox : public PictureBox {
+class LabelBox : public PictureBox, public IMoodFollower {
   public:
     LabelBox(wxWindow* parent, const char* face, bool centred);
 
@@ -26,6 +27,8 @@ class LabelBox : public PictureBox {
 
     // Redraws the label picture at the box's size.
     void Render();
+    // IMoodFollower: a label over the desk shows the new mood.
+    void MoodPictureChanged() override;
 
   private:
     void OnSize(wxSizeEvent& event);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "widgets/callback_interfaces.h"
+#include "widgets/mood_followers.h"
 
 class Timer;
 
@@ -18,7 +19,7 @@ class Timer;
 // The hovered row stays marked for 3.1 seconds after the pointer last moved
 // onto a new row. Everything is reported to the owner through IListViewUser
 // with the list id given at creation.
-class ListView : public wxPanel, public ITimerUser {
+class ListView : public wxPanel, public ITimerUser, public IMoodFollower {
   public:
     static constexpr int kRowHeight = 25;
     // Clicks in this many pixels at the right edge hit the remove icon.
@@ -58,6 +59,8 @@ class ListView : public wxPanel, public ITimerUser {
 
     // ITimerUser: one tick of the hover time-out.
     void TimerFired(int timer_id) override;
+    // IMoodFollower: the rows lie on the veiled mood.
+    void MoodPictureChanged() override { Redraw(); }
 
   private:
     struct Row {

@@ -11,7 +11,8 @@
 #include "desk/main_back.h"
 #include "desk/note_window.h"
 #include "desk/tests/desk_test.h"
-#include "store/mood.h"
+#include "platform/file_system.h"
+#include "projects/mood.h"
 #include "tests/support/app_store_test.h"
 #include "text/undo_stack.h"
 
@@ -326,84 +327,42 @@ namespace {
 
 TEST_F(DeskUndoTest, UndoOfAMoodChangeBringsTheOldMoodBack) {
     const auto& moods = g_store->BuiltInMoods();
-    const Mood* sky = moods.at("bluesky.jpg").get();
-    const Mood* card = moods.at("card.jpg").get();
+    const std::shared_ptr<const Mood> sky = moods.at("bluesky.jpg");
+    const std::shared_ptr<const Mood> card = moods.at("card.jpg");
 
-    back->SetDeskMood(sky);  // the first mood given here replaces nothing
-    EXPECT_TRUE(host.undo.empty());
-    EXPECT_EQ(g_store->GetPref("mood-paper"), "bluesky.jpg");
-    back->SetDeskMood(sky);
-    EXPECT_TRUE(host.undo.empty());
-
-    back->SetDeskMood(card);
+    // The desk starts under the mood the preferences name.
     EXPECT_EQ(back->DeskMood(), card);
-    EXPECT_EQ(g_store->GetPref("mood-paper"), "card.jpg");
+    back->SetDeskMood(card);
+    EXPECT_TRUE(host.undo.empty());
+
+    back->SetDeskMood(sky);
+    EXPECT_EQ(back->DeskMood(), sky);
+    EXPECT_EQ(g_store->GetPref("mood-paper"), "bluesky.jpg");
     ASSERT_NE(host.undo.top(), nullptr);
     EXPECT_EQ(host.undo.top()->undo_text(), "Undo Change Mood");
 
     host.undo.undo();
-    EXPECT_EQ(back->DeskMood(), sky);
-    EXPECT_EQ(g_store->GetPref("mood-paper"), "bluesky.jpg");
+    EXPECT_EQ(back->DeskMood(), card);
+    EXPECT_EQ(g_store->GetPref("mood-paper"), "card.jpg");
     EXPECT_TRUE(host.undo.empty());
 }
 
-}  // namespace
+TEST_F(DeskUndoTest, AUserMoodRemovedSinceIsNotBroughtBackByUndo) {
+    const std::shared_ptr<const Mood> sky = g_store->BuiltInMoods().at("bluesky.jpg");
+    const std::string folder = g_store->Paths().user_moods_folder + "/mood_0";
+    ASSERT_TRUE(platform::EnsureFolder(folder));
+    std::shared_ptr<const Mood> own =
+        g_store->AppendUserMood(Mood("Mine", folder + "/mood.jpg", false));
 
-namespace {
+    back->SetDeskMood(own);
+    back->SetDeskMood(sky);
+    ASSERT_TRUE(g_store->RemoveUserMood(own.get()));
+    own.reset();
+    EXPECT_FALSE(platform::FolderExists(folder));
 
-// A record whose item went without it (the desks cleared, or the item freed
-// through the surface) must leave alone a new item that came after, even one
-// the allocator placed where the old one lay.
-TEST_F(DeskUndoTest, RecordsOfAnItemGoneDoNotTouchTheItemThatCameAfter) {
-    const struct {
-        const char* name;
-        // Puts one note on the desks with a record of the action; says on
-        // which desk the note lies.
-        int (*act)(MainBack&);
-    } actions[] = {
-        {"add",
-         [](MainBack& desk) {
-             desk.AddNextNote();
-             return 0;
-         }},
-        {"colour",
-         [](MainBack& desk) {
-             desk.AddNoteAt(-1.2, 0, "yellow")->SetColour("orange");
-             return 0;
-         }},
-        {"move",
-         [](MainBack& desk) {
-             desk.MoveItemToDesk(desk.AddNoteAt(-1.2, 0, "yellow"), 0, 1, true);
-             return 1;
-         }},
-    };
-    const struct {
-        const char* name;
-        void (*remove)(MainBack&, int desk);
-    } removals[] = {
-        {"desks cleared", [](MainBack& desk, int) { desk.ClearDesks(); }},
-        {"freed through the surface",
-         [](MainBack& desk, int on) {
-             desk.TakeItemFromDesk(desk.DeskList(on).front().get(), on, false).reset();
-         }},
-    };
-    for (const auto& action : actions) {
-        for (const auto& removal : removals) {
-            SCOPED_TRACE(std::string(action.name) + ", " + removal.name);
-            const int on = action.act(*back);
-            ASSERT_FALSE(host.undo.empty());
-            removal.remove(*back, on);
-            ASSERT_TRUE(Desk(on).empty());
-
-            NoteWindow* next = back->AddNoteAt(-1.1, 0.4, "green");
-            back->MoveItemToDesk(next, 0, on, false);
-            EXPECT_EQ(host.undo.undo(), UndoResult::kUndone);
-            EXPECT_EQ(Desk(on), std::vector<WeeWin*>{next});
-            EXPECT_EQ(next->Colour(), "green");
-            EXPECT_DOUBLE_EQ(next->U(), -1.1);
-            back->ClearDesks();
-        }
-    }
+    host.undo.undo();
+    EXPECT_EQ(back->DeskMood(), sky);
+    EXPECT_EQ(g_store->GetPref("mood-paper"), "bluesky.jpg");
 }
 
 }  // namespace

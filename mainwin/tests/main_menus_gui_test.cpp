@@ -9,7 +9,7 @@
 #include <tuple>
 
 #include "mainwin/menu_bar_builder.h"
-#include "store/mood.h"
+#include "projects/mood.h"
 #include "tests/support/gui_test_support.h"
 #include "widgets/callback_interfaces.h"
 
