@@ -95,7 +95,8 @@ TEST_F(StoreTest, AMissingMoodPictureFallsBackToTheFirstBuiltInMood) {
 
     // A picture that is there but does not decode gives way as well, once
     // the desk asks for it.
-    const std::string broken = HomeFolder() + "/broken.jpg";
+    const std::string broken = DataFolder() + "/user_moods/mood_0/mood.jpg";
+    ASSERT_TRUE(platform::EnsureFolder(DataFolder() + "/user_moods/mood_0"));
     ASSERT_TRUE(platform::WriteFileAtomically(broken, "not a picture"));
     g_store->SetPref("mood-paper-location", "1");
     g_store->SetPref("mood-paper", broken);
