@@ -221,6 +221,10 @@ void AppStore::SetCurrentMood(const std::shared_ptr<const Mood>& mood) {
     m_mood_fell_back = false;
     // The picture in use stays until the new one is decoded, so a large
     // picture never holds up the window and a broken one changes nothing.
+    // A decoding overtaken by this choice is left to finish on its own.
+    if (m_next_mood_picture) {
+        m_overtaken_mood_pictures.push_back(std::move(m_next_mood_picture));
+    }
     m_next_mood_picture = std::make_unique<PictureDecode>();
     m_next_mood_picture->Start(mood->internal ? m_paths.Texture(mood->file) : mood->file);
     if (m_mood_picture.Path().empty()) {
@@ -232,14 +236,20 @@ void AppStore::SetCurrentMood(const std::shared_ptr<const Mood>& mood) {
 }
 
 void AppStore::CheckNextMoodPicture() {
-    if (!m_next_mood_picture) {
-        m_mood_picture_timer.Stop();
-        return;
-    }
-    if (!m_mood_picture.Path().empty() && !m_next_mood_picture->Ready()) {
+    m_overtaken_mood_pictures.erase(
+        std::remove_if(
+            m_overtaken_mood_pictures.begin(), m_overtaken_mood_pictures.end(),
+            [](const std::unique_ptr<PictureDecode>& decode) { return decode->Ready(); }),
+        m_overtaken_mood_pictures.end());
+    if (!m_next_mood_picture || (!m_mood_picture.Path().empty() && !m_next_mood_picture->Ready())) {
+        if (!m_next_mood_picture && m_overtaken_mood_pictures.empty()) {
+            m_mood_picture_timer.Stop();
+        }
         return;  // still decoding; the timer looks again
     }
-    m_mood_picture_timer.Stop();
+    if (m_overtaken_mood_pictures.empty()) {
+        m_mood_picture_timer.Stop();
+    }
     std::unique_ptr<PictureDecode> next = std::move(m_next_mood_picture);
     if (next->Get().IsOk() || m_mood_picture.Path().empty()) {
         m_mood_picture = std::move(*next);

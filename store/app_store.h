@@ -118,8 +118,9 @@ class AppStore : public Preferences, public IWidgetEnvironment {
     std::map<std::string, std::string> m_sticky_pictures;  // colour -> texture name
     PictureDecode m_mood_picture;                          // the picture in use
     std::unique_ptr<PictureDecode> m_next_mood_picture;    // a chosen one, decoding
-    wxTimer m_mood_picture_timer;                          // looks for it to be ready
-    bool m_mood_fell_back = false;                         // the first built-in mood stood in once
+    std::vector<std::unique_ptr<PictureDecode>> m_overtaken_mood_pictures;  // left to end
+    wxTimer m_mood_picture_timer;   // looks for it to be ready
+    bool m_mood_fell_back = false;  // the first built-in mood stood in once
     std::map<std::string, MoodPtr> m_moods;
     std::vector<MoodPtr> m_user_moods;
     std::weak_ptr<const Mood> m_current_mood;
