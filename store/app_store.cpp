@@ -281,6 +281,7 @@ void AppStore::LoadMoodPicture() {
         path = UserMoodPicturePath(m_paths.user_moods_folder, file);
     }
     if (path.empty() || !platform::FileExists(path)) {
+        m_mood_fell_back = false;  // a new reason to stand in
         FallBackToFirstMood();
     } else if (path != m_mood_picture.Path()) {
         m_current_mood = mood;
