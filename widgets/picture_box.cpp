@@ -52,7 +52,12 @@ PictureBox::PictureBox(const wxBitmap& background, wxWindow* parent, wxWindowID 
     : m_background(background) {
     // The picture covers the box, so the toolkit does not erase it first.
     SetBackgroundStyle(wxBG_STYLE_PAINT);
-    Create(parent, id, pos, size, style | wxBORDER_NONE, "panel");
+    // Borderless unless the owner asks for a border: the picture then
+    // fills the client area inside it.
+    if ((style & wxBORDER_MASK) == 0) {
+        style |= wxBORDER_NONE;
+    }
+    Create(parent, id, pos, size, style, "panel");
     Bind(wxEVT_PAINT, &PictureBox::OnPaint, this);
     Bind(wxEVT_LEFT_DOWN, &PictureBox::OnLeftDown, this);
     Bind(wxEVT_MOTION, &PictureBox::OnMotion, this);

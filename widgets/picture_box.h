@@ -8,11 +8,12 @@
 class IClick;
 class IMouseMoveInfo;
 
-// A borderless child window that shows a picture, optionally scrolled by an
-// offset, with a second picture laid over it at a position of its own. It
-// reports presses and pointer motion to its owner through IClick and
-// IMouseMoveInfo. Owners scroll a large picture through the box by moving
-// the offset instead of recomposing the picture.
+// A child window, borderless unless its style names a border, that shows a
+// picture, optionally scrolled by an offset, with a second picture laid over
+// it at a position of its own; what does not fit is cut off. It reports
+// presses and pointer motion to its owner through IClick and IMouseMoveInfo.
+// Owners scroll a large picture through the box by moving the offset
+// instead of recomposing the picture.
 class PictureBox : public wxWindow {
   public:
     // `background` may be an invalid bitmap: the box then shows nothing but

@@ -677,6 +677,26 @@ TEST_F(BaseWidgetsTest, APictureBoxShowsItsPictureAtTheOffsetWithTheOverlayOnTop
     EXPECT_EQ(shot.GetRed(6, 10), 255);  // through the transparent border
 }
 
+// A box asked for a simple border draws it around the picture, which starts
+// inside it; the box keeps its outer size.
+TEST_F(BaseWidgetsTest, APictureBoxWithABorderShowsThePictureInsideIt) {
+    auto* plain = new PictureBox(TwoColours(), m_frame, wxID_ANY, wxPoint(10, 10), wxSize(40, 40));
+    auto* framed = new PictureBox(TwoColours(), m_frame, wxID_ANY, wxPoint(60, 10), wxSize(40, 40),
+                                  wxBORDER_SIMPLE);
+    EXPECT_EQ(plain->GetClientSize(), wxSize(40, 40));
+    EXPECT_EQ(framed->GetSize(), wxSize(40, 40));
+    EXPECT_EQ(framed->GetClientSize(), wxSize(38, 38));
+    // The frame's capture: the toolkit gives a bordered window's screen
+    // position inside its border.
+    const wxImage shot = CaptureWindow(m_frame);
+    ASSERT_TRUE(shot.IsOk());
+    const wxPoint client = m_frame->ClientToScreen(wxPoint(0, 0)) - m_frame->GetScreenPosition();
+    const int y = client.y + 30;
+    EXPECT_LT(shot.GetRed(client.x + 60, y), 128) << "the border";
+    EXPECT_EQ(shot.GetRed(client.x + 61, y), 255) << "the picture's first column";
+    EXPECT_EQ(shot.GetRed(client.x + 10, y), 255) << "no border by default";
+}
+
 TEST_F(BaseWidgetsTest, APictureBoxReportsPressesAndMotionToItsUsers) {
     auto* box = new PictureBox(wxNullBitmap, m_frame, wxID_ANY, wxPoint(10, 10), wxSize(40, 40));
     SendMouse(box, wxEVT_LEFT_DOWN, 3, 4);  // no users yet
