@@ -35,8 +35,8 @@
 #include "mainwin/main_menus.h"
 #include "mainwin/menu_bar_builder.h"
 #include "penwick_start.h"
-#include "scratch_home.h"
 #include "projects/mood.h"
+#include "scratch_home.h"
 #include "widgets/callback_interfaces.h"
 
 extern char** environ;
@@ -127,20 +127,17 @@ class IgnoreCommands : public IMenuUser {
 
 void BM_StartFrameWithMenuBar(benchmark::State& state) {
     IgnoreCommands user;
-    const std::vector<Mood> built_in = {{"Blue Sky Ideas", "bluesky.jpg", true},
-                                        {"Basic Brown Card", "card.jpg", true},
-                                        {"Sharp Green Lime", "lime.jpg", true},
-                                        {"Passion Red Roses", "roses.jpg", true},
-                                        {"Far Out Space", "space.jpg", true}};
-    std::vector<const Mood*> moods;
-    for (const Mood& mood : built_in) {
-        moods.push_back(&mood);
-    }
+    const std::vector<std::shared_ptr<const Mood>> moods = {
+        std::make_shared<Mood>("Blue Sky Ideas", "bluesky.jpg", true),
+        std::make_shared<Mood>("Basic Brown Card", "card.jpg", true),
+        std::make_shared<Mood>("Sharp Green Lime", "lime.jpg", true),
+        std::make_shared<Mood>("Passion Red Roses", "roses.jpg", true),
+        std::make_shared<Mood>("Far Out Space", "space.jpg", true)};
     for (auto _ : state) {
         auto* frame = new wxFrame(nullptr, wxID_ANY, "menus", wxPoint(50, 100), wxSize(500, 600));
         auto builder = std::make_unique<MenuBarBuilder>(&user);
-        std::map<int, const Mood*> mood_commands;
-        BuildMainMenus(*builder, moods, mood_commands);
+        MoodCommands mood_commands;
+        BuildMainMenus(*builder, moods, mood_commands, new wxMenu);
         builder->Attach(frame);
         new wxTextCtrl(frame, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE);
         frame->Show();

@@ -14,11 +14,11 @@ constexpr MainMenu kMenuOrder[] = {
 
 // One item per built-in mood, numbered from 2000 in the store's order, then
 // the user moods' submenu; no menu when there are no moods.
-void AddMoodMenu(MenuBarBuilder& builder, const std::vector<const Mood*>& moods,
-                 std::map<int, const Mood*>& mood_commands) {
+void AddMoodMenu(MenuBarBuilder& builder, const std::vector<std::shared_ptr<const Mood>>& moods,
+                 MoodCommands& mood_commands, wxMenu* user_moods) {
     mood_commands.clear();
     Menu* mood_menu = nullptr;
-    for (const Mood* mood : moods) {
+    for (const std::shared_ptr<const Mood>& mood : moods) {
         int id = kCmdFirstMood + static_cast<int>(mood_commands.size());
         if (!mood_menu) {
             mood_menu =
@@ -30,7 +30,9 @@ void AddMoodMenu(MenuBarBuilder& builder, const std::vector<const Mood*>& moods,
     }
     if (mood_menu) {
         mood_menu->AddSeparator();
-        mood_menu->AddSubmenu(builder.NewMenu(), "User Moods...");
+        mood_menu->GetMenu()->AppendSubMenu(user_moods, "User Moods...");
+    } else {
+        delete user_moods;
     }
 }
 
@@ -82,23 +84,23 @@ const char* MenuTitle(MainMenu menu) {
     return "";
 }
 
-void BuildMainMenus(MenuBarBuilder& builder, const std::vector<const Mood*>& moods,
-                    std::map<int, const Mood*>& mood_commands) {
+void BuildMainMenus(MenuBarBuilder& builder, const std::vector<std::shared_ptr<const Mood>>& moods,
+                    MoodCommands& mood_commands, wxMenu* user_moods) {
     for (MainMenu menu : kMenuOrder) {
         if (menu == MainMenu::kMood) {
-            AddMoodMenu(builder, moods, mood_commands);
+            AddMoodMenu(builder, moods, mood_commands, user_moods);
         } else {
             AddTableMenu(builder, menu);
         }
     }
 }
 
-void EnableMainMenus(MenuBarBuilder& builder) {
+void EnableMainMenus(MenuBarBuilder& builder, const MoodCommands& mood_commands) {
     // Commands whose windows are not part of the program yet stay visible
     // but cannot be chosen.
     for (const auto& menu : builder.Menus()) {
         for (int id : menu->ItemIds()) {
-            menu->GetMenu()->Enable(id, IsCommandAvailable(id));
+            menu->GetMenu()->Enable(id, IsCommandAvailable(id) || mood_commands.count(id) > 0);
         }
     }
 }

@@ -3,25 +3,31 @@
 #include <wx/accel.h>
 
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "mainwin/command_table.h"
 
 class MenuBarBuilder;
 class wxFrame;
+class wxMenu;
 struct Mood;
 
 // The title of a menu of the menu bar ("&File").
 const char* MenuTitle(MainMenu menu);
 
+using MoodCommands = std::map<int, std::shared_ptr<const Mood>>;
+
 // Builds the main window's menu bar from the command table: every menu and
 // item in order, and the "&Mood" menu with one item per built-in mood (ids
-// from 2000, filled into mood_commands) and its "User Moods..." submenu.
-void BuildMainMenus(MenuBarBuilder& builder, const std::vector<const Mood*>& moods,
-                    std::map<int, const Mood*>& mood_commands);
-// Enables each item of the built menus as its command's row says; an item
-// without a row (a mood) is never enabled yet.
-void EnableMainMenus(MenuBarBuilder& builder);
+// from 2000, filled into mood_commands) and the submenu "User Moods...",
+// which the bar then owns (without moods there is no Mood menu and the
+// submenu is deleted).
+void BuildMainMenus(MenuBarBuilder& builder, const std::vector<std::shared_ptr<const Mood>>& moods,
+                    MoodCommands& mood_commands, wxMenu* user_moods);
+// Enables each item of the built menus as its command's row says; the mood
+// items are always enabled.
+void EnableMainMenus(MenuBarBuilder& builder, const MoodCommands& mood_commands);
 
 // The frame's accelerator table: the key of every row that has one.
 std::vector<wxAcceleratorEntry> MainAccelerators();

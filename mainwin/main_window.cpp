@@ -7,6 +7,7 @@
 #include <future>
 #include <vector>
 
+#include "desk/main_back.h"
 #include "mainwin/archive_progress_dialog.h"
 #include "mainwin/command_table.h"
 #include "mainwin/desk_commands.h"
@@ -17,6 +18,7 @@
 #include "mainwin/project_session.h"
 #include "mainwin/projects_view.h"
 #include "mainwin/save_commands.h"
+#include "mainwin/user_moods_menu.h"
 #include "platform/diagnostic_log.h"
 #include "platform/file_system.h"
 #include "store/app_store.h"
@@ -139,13 +141,14 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::BuildMenus() {
-    std::vector<const Mood*> moods;
+    std::vector<std::shared_ptr<const Mood>> moods;
     for (const auto& [file, mood] : g_store->BuiltInMoods()) {
-        moods.push_back(mood.get());
+        moods.push_back(mood);
     }
     m_menus = std::make_unique<MenuBarBuilder>(this);
-    BuildMainMenus(*m_menus, moods, m_mood_commands);
-    EnableMainMenus(*m_menus);
+    m_user_moods_menu = new user_moods_menu(*this);
+    BuildMainMenus(*m_menus, moods, m_mood_commands, m_user_moods_menu);
+    EnableMainMenus(*m_menus, m_mood_commands);
     m_menus->Attach(this);
 }
 
@@ -173,7 +176,9 @@ YesNoAnswer MainWindow::AskYesNo(const std::string& title, const std::string& te
 
 std::string MainWindow::ChooseFile(const std::string& message, const std::string& wildcard,
                                    bool save, bool in_projects_folder) {
-    long style = save ? (wxFD_SAVE | wxFD_OVERWRITE_PROMPT) : (wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    // An open dialog previews the picture files among what it lists.
+    long style = save ? (wxFD_SAVE | wxFD_OVERWRITE_PROMPT)
+                      : (wxFD_OPEN | wxFD_FILE_MUST_EXIST | wxFD_PREVIEW);
     wxString folder =
         in_projects_folder ? wxString::FromUTF8(g_store->Paths().projects_folder) : wxString();
     wxFileDialog dialog(this, wxString::FromUTF8(message), folder, wxEmptyString,
@@ -198,7 +203,20 @@ PaperInfo* MainWindow::GetPaper() {
 }
 
 void MainWindow::MenuCommand(int command) {
+    if (command >= kCmdFirstUserMood && command <= kCmdLastUserMood) {
+        m_user_moods_menu->MenuCommand(command);
+        return;
+    }
+    auto mood = m_mood_commands.find(command);
+    if (mood != m_mood_commands.end()) {
+        ApplyMood(mood->second);
+        return;
+    }
     RunCommand(*this, command);
+}
+
+void MainWindow::ApplyMood(const std::shared_ptr<const Mood>& mood) {
+    m_projects_view->Desk()->SetDeskMood(mood);
 }
 
 void MainWindow::TimerFired(int timer_id) {

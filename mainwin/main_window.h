@@ -22,6 +22,7 @@ class UndoStack;
 struct Mood;
 struct PaperInfo;
 struct ProjectInfo;
+class user_moods_menu;
 
 // The writer's answer to a Yes/No question; a box closed otherwise is
 // neither.
@@ -71,6 +72,11 @@ class MainWindow : public wxFrame,
 
     PaperInfo* GetPaper();
 
+    // Puts the mood on the desk (Undo brings the previous one back).
+    void ApplyMood(const std::shared_ptr<const Mood>& mood);
+    // The Mood menu's "User Moods..." submenu.
+    user_moods_menu* UserMoodsMenu() const { return m_user_moods_menu; }
+
     // IDeskHost (and GetProjectFolder below)
     UndoStack* GetUndoStack() override { return m_undo.get(); }
     void SetNotesShown(bool shown) override { m_notes_shown = shown; }
@@ -81,7 +87,8 @@ class MainWindow : public wxFrame,
     void TweetText(const std::string& text) override {}
     void ShowError(const std::string& message) override { ShowRestoreError(message); }
 
-    // IMenuUser: runs the command's row of the command table.
+    // IMenuUser: runs the command's row of the command table; a mood item
+    // puts its mood on the desk.
     void MenuCommand(int command) override;
     // ITimerUser: the autosave and the quick save.
     void TimerFired(int timer_id) override;
@@ -120,7 +127,8 @@ class MainWindow : public wxFrame,
     std::string m_notebook_file;
     bool m_notes_shown = true;
     std::unique_ptr<MenuBarBuilder> m_menus;
-    std::map<int, const Mood*> m_mood_commands;
+    std::map<int, std::shared_ptr<const Mood>> m_mood_commands;
+    user_moods_menu* m_user_moods_menu = nullptr;  // owned by the menu bar
     std::unique_ptr<Timer> m_autosave;
     std::unique_ptr<Timer> m_quick_save;
     ArchiveProgressDialog* m_restore_progress = nullptr;  // while a notebook opens

@@ -15,10 +15,6 @@ void Menu::AddSeparator() {
     m_menu->AppendSeparator();
 }
 
-void Menu::AddSubmenu(Menu* submenu, const wxString& text) {
-    m_menu->AppendSubMenu(submenu->GetMenu(), text);
-}
-
 // Pushed onto the frame's handler chain: every menu command, from the bar or
 // from the accelerators, becomes a call of the user.
 class MenuBarBuilder::CommandHandler : public wxEvtHandler {
@@ -42,15 +38,11 @@ MenuBarBuilder::~MenuBarBuilder() {
 }
 
 Menu* MenuBarBuilder::AddMenu(const wxString& title, const wxString& first_item, int first_id) {
-    Menu* menu = NewMenu();
+    m_menus.push_back(std::make_unique<Menu>());
+    Menu* menu = m_menus.back().get();
     menu->AddItem(first_item, first_id);
     m_bar->Append(menu->GetMenu(), title);
     return menu;
-}
-
-Menu* MenuBarBuilder::NewMenu() {
-    m_menus.push_back(std::make_unique<Menu>());
-    return m_menus.back().get();
 }
 
 void MenuBarBuilder::Attach(wxFrame* frame) {

@@ -15,7 +15,6 @@ class Menu {
     Menu();
     void AddItem(const wxString& text, int id);
     void AddSeparator();
-    void AddSubmenu(Menu* submenu, const wxString& text);
 
     wxMenu* GetMenu() const { return m_menu; }
     const std::vector<int>& ItemIds() const { return m_ids; }
@@ -34,8 +33,6 @@ class MenuBarBuilder {
 
     // A new menu with its first item, appended to the bar under the title.
     Menu* AddMenu(const wxString& title, const wxString& first_item, int first_id);
-    // A menu that is not on the bar (a submenu); kept with the others.
-    Menu* NewMenu();
     // Installs the bar on the frame and starts passing its commands on.
     void Attach(wxFrame* frame);
 

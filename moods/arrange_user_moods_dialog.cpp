@@ -48,6 +48,8 @@ ArrangeUserMoodsDialog::ArrangeUserMoodsDialog()
     SetClientSize(430, height + 35);
     m_ok = new wxButton(this, kOk, "OK", wxPoint(165, height + 10), wxSize(100, 20), 0,
                         wxDefaultValidator, "button");
+    // Return in a name field presses OK, as in any dialog.
+    m_ok->SetDefault();
     m_ok->Bind(wxEVT_BUTTON, &ArrangeUserMoodsDialog::OnOk, this);
     Bind(wxEVT_CHAR_HOOK, &ArrangeUserMoodsDialog::OnCharHook, this);
 }

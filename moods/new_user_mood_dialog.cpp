@@ -13,6 +13,8 @@ NewUserMoodDialog::NewUserMoodDialog(Mood& mood)
     m_panel = new UserMoodPanel(this, this, 5, 5, 390, 95, &mood);
     m_ok = new wxButton(this, kOk, "OK", wxPoint(150, 105), wxSize(100, 20), 0, wxDefaultValidator,
                         "button");
+    // Return in a name field presses OK, as in any dialog.
+    m_ok->SetDefault();
     m_ok->Bind(wxEVT_BUTTON, &NewUserMoodDialog::OnOk, this);
     Bind(wxEVT_CHAR_HOOK, &NewUserMoodDialog::OnCharHook, this);
 }

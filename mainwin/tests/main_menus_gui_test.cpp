@@ -27,7 +27,7 @@ class MenusTest : public testing::Test {
     void SetUp() override {
         m_frame = new wxFrame(nullptr, wxID_ANY, "menus", wxPoint(0, 0), wxSize(600, 400));
         m_builder = std::make_unique<MenuBarBuilder>(&m_recorder);
-        BuildMainMenus(*m_builder, {&m_sky, &m_card}, m_moods);
+        BuildMainMenus(*m_builder, {m_sky, m_card}, m_moods, new wxMenu);
         m_builder->Attach(m_frame);
         InstallMainAccelerators(m_frame);
         // The pad's text control has the keyboard focus while the writer types.
@@ -43,10 +43,12 @@ class MenusTest : public testing::Test {
         Yield(1);
     }
 
-    Mood m_sky{"Blue Sky Ideas", "bluesky.jpg", true};
-    Mood m_card{"Basic Brown Card", "card.jpg", true};
+    std::shared_ptr<const Mood> m_sky =
+        std::make_shared<Mood>("Blue Sky Ideas", "bluesky.jpg", true);
+    std::shared_ptr<const Mood> m_card =
+        std::make_shared<Mood>("Basic Brown Card", "card.jpg", true);
     Recorder m_recorder;
-    std::map<int, const Mood*> m_moods;
+    MoodCommands m_moods;
     std::unique_ptr<MenuBarBuilder> m_builder;
     wxFrame* m_frame = nullptr;
     wxTextCtrl* m_text = nullptr;
@@ -192,8 +194,8 @@ TEST_F(MenusTest, MenusHoldEveryLabelAndIdInOrder) {
             }
         }
     }
-    EXPECT_EQ(m_moods.at(2000), &m_sky);
-    EXPECT_EQ(m_moods.at(2001), &m_card);
+    EXPECT_EQ(m_moods.at(2000), m_sky);
+    EXPECT_EQ(m_moods.at(2001), m_card);
 }
 
 // The menu bar and the accelerator table say what the command table says:
@@ -201,7 +203,7 @@ TEST_F(MenusTest, MenusHoldEveryLabelAndIdInOrder) {
 // their labels, enabled exactly when the row is, and the accelerators are
 // the rows' keys.
 TEST_F(MenusTest, TheMenuBarAndTheAcceleratorsAreMadeFromTheCommandTable) {
-    EnableMainMenus(*m_builder);
+    EnableMainMenus(*m_builder, m_moods);
     wxMenuBar* bar = m_frame->GetMenuBar();
     for (MainMenu which :
          {MainMenu::kFile, MainMenu::kEdit, MainMenu::kView, MainMenu::kProjects, MainMenu::kNotes,
@@ -232,8 +234,9 @@ TEST_F(MenusTest, TheMenuBarAndTheAcceleratorsAreMadeFromTheCommandTable) {
             EXPECT_EQ(row.handler != nullptr, row.enabled == EnabledWhen::kAlways) << row.label;
         }
     }
-    // No built-in mood has a row yet: the mood items are never enabled.
-    EXPECT_FALSE(bar->IsEnabled(kCmdFirstMood));
+    // The mood items have no rows and are always enabled.
+    EXPECT_TRUE(bar->IsEnabled(kCmdFirstMood));
+    EXPECT_TRUE(bar->IsEnabled(kCmdFirstMood + 1));
     EXPECT_FALSE(IsCommandAvailable(kCmdFirstMood));
 
     using Key = std::tuple<int, int, int>;  // flags, key code, command

@@ -68,19 +68,22 @@ TEST_F(NewUserMoodDialogTest, IsLaidOutWithTheMoodsPanelAndAnOkButton) {
     EXPECT_EQ(ok->GetRect(), wxRect(150, 105, 100, 20));
 }
 
-// The writer types over the selected name and leaves with OK or Escape.
+// The writer types over the selected name and leaves with OK, Return or
+// Escape.
 TEST_F(NewUserMoodDialogTest, OkTakesTheTypedNameAndEscapeKeepsUserMood) {
+    enum Leave { kClickOk, kReturn, kEscape };
     struct Case {
         const char* typed;
-        bool ok;  // false: Escape
+        Leave leave;
         int result;
         const char* name;
     };
     const Case cases[] = {
-        {"Quiet Lake", true, wxID_OK, "Quiet Lake"},
-        {"Quiet Lake", false, wxID_CANCEL, "User Mood"},
-        {"", false, wxID_CANCEL, "User Mood"},
-        {"", true, wxID_OK, "User Mood"},
+        {"Quiet Lake", kClickOk, wxID_OK, "Quiet Lake"},
+        {"Still Water", kReturn, wxID_OK, "Still Water"},
+        {"Quiet Lake", kEscape, wxID_CANCEL, "User Mood"},
+        {"", kEscape, wxID_CANCEL, "User Mood"},
+        {"", kClickOk, wxID_OK, "User Mood"},
     };
     for (const Case& c : cases) {
         Mood* mood = AddTextureMood("User Mood", "lime.jpg");
@@ -98,13 +101,13 @@ TEST_F(NewUserMoodDialogTest, OkTakesTheTypedNameAndEscapeKeepsUserMood) {
             sim.Text(c.typed);
             Yield(10);
             shown_text = dialog.Panel()->NameField()->GetValue().utf8_string();
-            if (c.ok) {
+            if (c.leave == kClickOk) {
                 ClickOn(sim, dialog.OkButton());
             } else {
-                sim.Char(WXK_ESCAPE);
+                sim.Char(c.leave == kReturn ? WXK_RETURN : WXK_ESCAPE);
             }
         });
-        const std::string where = std::string(c.typed) + (c.ok ? " + OK" : " + Escape");
+        const std::string where = std::string(c.typed) + " + " + std::to_string(c.leave);
         EXPECT_EQ(shown_text, *c.typed ? c.typed : "User Mood") << where;
         EXPECT_EQ(result, c.result) << where;
         EXPECT_EQ(mood->name, c.name) << where;
