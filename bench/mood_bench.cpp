@@ -1,10 +1,14 @@
-// Making a user mood from a 6000 x 4000 photo: the total time, the longest
+// Moods in a real main window. Choosing a built-in mood until the desk has
+// repainted with it (goal: under 50 ms). Adding a 6000 x 4000 photo as a
+// user mood, from the picture's files to the desk showing it: the longest
 // stretch the window's thread went without handling events (goal: none
-// above 100 ms, so the window never looks frozen), and how much more memory
-// the process held at most meanwhile (goal: about one decoded copy, 72 MB).
-// The same job done on the window's thread is measured beside it.
+// above 100 ms, so the window never looks frozen). Making the mood's files
+// alone, with how much more memory the process held at most meanwhile (goal:
+// about one decoded copy, 72 MB), and the same job on the window's thread
+// beside it for comparison.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
+#include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/timer.h>
@@ -15,9 +19,16 @@
 #include <random>
 #include <string>
 
+#include "desk/main_back.h"
 #include "gui_events.h"
+#include "mainwin/command_table.h"
+#include "mainwin/main_window.h"
+#include "mainwin/projects_view.h"
+#include "mainwin/user_moods_menu.h"
+#include "moods/new_user_mood_dialog.h"
 #include "platform/file_system.h"
 #include "scratch_home.h"
+#include "store/app_store.h"
 #include "store/user_mood_files.h"
 #include "widgets/busy_work.h"
 
@@ -29,7 +40,7 @@ constexpr int kWidth = 6000;
 constexpr int kHeight = 4000;
 
 std::string Folder() {
-    return UseScratchHome("penwick-user-mood-bench");
+    return UseScratchHome("penwick-mood-bench");
 }
 std::string MoodsFolder() {
     return Folder() + "/user_moods";
@@ -150,8 +161,86 @@ void BM_MakeUserMood6000x4000OnTheWindowThread(benchmark::State& state) {
         false);
 }
 
+// A main window on a fresh store in the scratch home, its pad written in.
+class MoodWindow {
+  public:
+    MoodWindow() {
+        if (!g_store) {
+            g_store = new AppStore;
+            g_store->LoadPreferences();
+        }
+        m_window = new MainWindow("New Project", 0, 0, 1024, 768);
+        m_window->Show();
+        DrainEvents();
+    }
+    ~MoodWindow() {
+        m_window->Close(true);
+        DrainEvents();
+    }
+    MainWindow* Window() const { return m_window; }
+
+    // Lets the chosen mood's picture finish decoding, then paints the desk.
+    void WaitUntilPainted() const {
+        while (g_store->MoodPicturePending()) {
+            wxTheApp->Yield(true);
+        }
+        m_window->GetProjectsView()->Desk()->Refresh(false);
+        m_window->GetProjectsView()->Desk()->Update();
+    }
+
+  private:
+    MainWindow* m_window;
+};
+
+void BM_ChooseBuiltInMoodUntilPainted(benchmark::State& state) {
+    UseScratchHome("penwick-mood-bench");
+    MoodWindow window;
+    int next = 0;
+    for (auto _ : state) {
+        window.Window()->MenuCommand(kCmdFirstMood + next);
+        window.WaitUntilPainted();
+        next = (next + 1) % static_cast<int>(g_store->BuiltInMoods().size());
+    }
+}
+
+// The whole of "Add...": the files made, the name given (the naming dialog
+// is answered as soon as it shows), the list saved and the picture decoded
+// and painted on the desk.
+void BM_AddUserMood6000x4000(benchmark::State& state) {
+    const std::string photo = LargePhoto();
+    MoodWindow window;
+    wxTimer answer;
+    answer.Bind(wxEVT_TIMER, [](wxTimerEvent&) {
+        for (wxWindow* top : wxTopLevelWindows) {
+            if (auto* dialog = dynamic_cast<NewUserMoodDialog*>(top); dialog && dialog->IsModal()) {
+                dialog->EndModal(wxID_OK);
+            }
+        }
+    });
+    answer.Start(20);
+    double longest_gap = 0;
+    for (auto _ : state) {
+        LoopWatch watch;
+        if (!window.Window()->UserMoodsMenu()->AddUserMood(photo, false)) {
+            state.SkipWithError("the mood was not added");
+            break;
+        }
+        window.WaitUntilPainted();
+        watch.Stop();
+        longest_gap = std::max(longest_gap, watch.LongestGapMs());
+        state.PauseTiming();
+        g_store->RemoveUserMood(g_store->UserMoods().back().get());
+        window.Window()->MenuCommand(kCmdFirstMood);
+        window.WaitUntilPainted();
+        state.ResumeTiming();
+    }
+    state.counters["longest_gap_ms"] = longest_gap;
+}
+
 }  // namespace
 
+BENCHMARK(BM_ChooseBuiltInMoodUntilPainted)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AddUserMood6000x4000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_MakeUserMood6000x4000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_MakeUserMood6000x4000OnTheWindowThread)
     ->Unit(benchmark::kMillisecond)
