@@ -58,9 +58,11 @@ class UserMoodFilesTest : public penwick::test::AppStoreTest {
             }
         }
         if (type == wxBITMAP_TYPE_GIF) {
-            // GIF stores a palette of at most 256 colours.
+            // GIF stores a palette of at most 256 colours. The quantizer
+            // adds 20 reserved colours of its own and writes past its tables
+            // when asked for 256, so it is asked for 236.
             wxImage with_palette;
-            wxQuantize::Quantize(image, with_palette, 256);
+            wxQuantize::Quantize(image, with_palette, 236);
             image = with_palette;
         }
         const std::string path = m_pictures + "/" + name;
