@@ -8,6 +8,9 @@
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <functional>
 #include <string>
 
@@ -214,6 +217,38 @@ TEST_F(MoodMenuTest, AFileThatIsNotAPictureSaysWhyAndMakesNothing) {
     platform::ListSubFolders(UserMoods(), made, false);
     EXPECT_TRUE(made.empty());
     EXPECT_FALSE(window->UserMoodsMenu()->IsEnabled(user_moods_menu::kArrange));
+}
+
+TEST_F(MoodMenuTest, AFullDiskIsSaidAndLeavesNoHalfMadeMood) {
+    MainWindow* window = NewWindow();
+    // Grain that does not compress: "mood.jpg" is far larger than the limit.
+    wxImage grain(600, 400);
+    unsigned char* pixel = grain.GetData();
+    for (int i = 0; i < 600 * 400 * 3; ++i) {
+        pixel[i] = static_cast<unsigned char>((i * 7919) % 251);
+    }
+    const std::string path = MakeScratchFolder("grain") + "/grain.png";
+    ASSERT_TRUE(grain.SaveFile(path, wxBITMAP_TYPE_PNG));
+
+    DialogAnswers answers;
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool added = window->UserMoodsMenu()->AddUserMood(path, true);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, old_handler);
+
+    EXPECT_FALSE(added);
+    EXPECT_EQ(answers.Messages(),
+              std::vector<std::string>{"Unable to save the mood picture in the user moods "
+                                       "folder: the disk may be full."});
+    EXPECT_TRUE(g_store->UserMoods().empty());
+    std::vector<std::string> made;
+    platform::ListSubFolders(UserMoods(), made, false);
+    EXPECT_TRUE(made.empty());
 }
 
 }  // namespace
