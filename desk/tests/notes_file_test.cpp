@@ -3,15 +3,14 @@
 #include "desk/notes_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <climits>
-#include <csignal>
 #include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_home.h"
 
 // Readable failure messages. Found by argument-dependent lookup, so they
@@ -317,15 +316,11 @@ TEST(NotesFileWriting, AFailedSaveReportsFalseAndLeavesThePreviousFileWhole) {
 
     DeskItems many(200, Note(0.5, 0.5, std::string(100, 'w'), "blue"));
     // A file size limit stands in for a full disk: the writes stop part way.
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    bool saved_ok = WriteNotesFile(path, many);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, old_handler);
+    bool saved_ok = false;
+    {
+        penwick::test::FileSizeLimit full_disk(4096);
+        saved_ok = WriteNotesFile(path, many);
+    }
 
     EXPECT_FALSE(saved_ok);
     EXPECT_EQ(ReadFile(path), previous);

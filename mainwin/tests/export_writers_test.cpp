@@ -2,14 +2,13 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_home.h"
 
 using penwick::test::MakeScratchFolder;
@@ -311,15 +310,11 @@ TEST(WriteExportFile, AFileThatCannotBeWrittenLeavesThePreviousOne) {
     // A full disk: the file-size limit stops the write halfway.
     std::string path = folder + "/story.txt";
     WriteFile(path, "the previous export");
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    auto previous_handler = signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    bool written = WriteExportFile(path, std::string(64 * 1024, 'x'));
-    setrlimit(RLIMIT_FSIZE, &saved);
-    signal(SIGXFSZ, previous_handler);
+    bool written = false;
+    {
+        penwick::test::FileSizeLimit full_disk(4096);
+        written = WriteExportFile(path, std::string(64 * 1024, 'x'));
+    }
     EXPECT_FALSE(written);
     EXPECT_EQ(ReadFile(path), "the previous export");
     // No temporary file is left beside it.

@@ -8,9 +8,6 @@
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <functional>
 #include <string>
 
@@ -24,6 +21,7 @@
 #include "platform/file_system.h"
 #include "store/app_store.h"
 #include "tests/support/dialog_answers.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/gui_test_support.h"
 #include "tests/support/temp_home.h"
 
@@ -225,21 +223,17 @@ TEST_F(MoodMenuTest, AFullDiskIsSaidAndLeavesNoHalfMadeMood) {
     wxImage grain(600, 400);
     unsigned char* pixel = grain.GetData();
     for (int i = 0; i < 600 * 400 * 3; ++i) {
-        pixel[i] = static_cast<unsigned char>((i * 7919) % 251);
+        pixel[i] = static_cast<unsigned char>((static_cast<unsigned>(i) * 7919u) % 251u);
     }
     const std::string path = MakeScratchFolder("grain") + "/grain.png";
     ASSERT_TRUE(grain.SaveFile(path, wxBITMAP_TYPE_PNG));
 
     DialogAnswers answers;
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool added = window->UserMoodsMenu()->AddUserMood(path, true);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, old_handler);
+    bool added = true;
+    {
+        penwick::test::FileSizeLimit full_disk(4096);
+        added = window->UserMoodsMenu()->AddUserMood(path, true);
+    }
 
     EXPECT_FALSE(added);
     EXPECT_EQ(answers.Messages(),

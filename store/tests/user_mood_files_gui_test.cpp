@@ -4,12 +4,10 @@
 #include "store/user_mood_files.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <wx/image.h>
 #include <wx/quantize.h>
 
 #include <algorithm>
-#include <csignal>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -18,6 +16,7 @@
 #include "platform/picture_file.h"
 #include "store/app_store.h"
 #include "tests/support/app_store_test.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_home.h"
 
 namespace {
@@ -189,15 +188,11 @@ TEST_F(UserMoodFilesTest, AFailedWriteLeavesNoFolder) {
     const std::string picture = m_pictures + "/noise.png";
     ASSERT_TRUE(noise.SaveFile(wxString::FromUTF8(picture), wxBITMAP_TYPE_PNG));
 
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 16384;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const UserMoodFiles made = MakeUserMoodFiles(picture, MoodsFolder());
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, old_handler);
+    UserMoodFiles made{};
+    {
+        penwick::test::FileSizeLimit full_disk(16384);
+        made = MakeUserMoodFiles(picture, MoodsFolder());
+    }
 
     EXPECT_EQ(made.result, Result::kNotWritten);
     EXPECT_EQ(made.mood_file, "");
