@@ -43,9 +43,7 @@ void user_moods_menu::Rebuild() {
         m_mood_items.push_back(Append(
             id++, wxControl::EscapeMnemonics(wxString::FromUTF8(mood->name)), wxEmptyString));
     }
-    if (g_store->UserMoods().empty()) {
-        m_arrange->Enable(false);
-    }
+    m_arrange->Enable(!g_store->UserMoods().empty());
 }
 
 void user_moods_menu::MenuCommand(int id) {

@@ -19,8 +19,8 @@ class user_moods_menu : public wxMenu {
 
     explicit user_moods_menu(MainWindow& window);
 
-    // One item per user mood, in the store's order; "A&rrange" disabled
-    // when there are none.
+    // One item per user mood, in the store's order; "A&rrange" enabled
+    // exactly when there are some.
     void Rebuild();
     void MenuCommand(int id);
 

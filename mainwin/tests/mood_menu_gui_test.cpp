@@ -17,9 +17,12 @@
 #include "mainwin/projects_view.h"
 #include "mainwin/tests/main_window_test.h"
 #include "mainwin/user_moods_menu.h"
+#include "moods/arrange_user_moods_dialog.h"
 #include "moods/new_user_mood_dialog.h"
+#include "moods/user_mood_panel.h"
 #include "platform/file_system.h"
 #include "store/app_store.h"
+#include "store/user_mood_files.h"
 #include "tests/support/dialog_answers.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/gui_test_support.h"
@@ -181,6 +184,45 @@ TEST_F(MoodMenuTest, AddingAUserMoodListsItNamedEnablesArrangeAndPutsItOnTheDesk
     // An id past the list does nothing.
     window->MenuCommand(user_moods_menu::kFirstMood + 5);
     EXPECT_EQ(Desk(window)->DeskMood(), g_store->UserMoods()[1]);
+}
+
+TEST_F(MoodMenuTest, ArrangeRemovesMoodsAndTheMenuFollows) {
+    for (const char* name : {"Sea", "Hills"}) {
+        const UserMoodFiles made =
+            MakeUserMoodFiles(PictureFile("p.jpg", wxColour(90, 90, 90)), UserMoods());
+        ASSERT_EQ(made.result, UserMoodFilesResult::kMade);
+        g_store->AppendUserMood(Mood(name, made.mood_file, false));
+    }
+    MainWindow* window = NewWindow();
+    user_moods_menu* menu = window->UserMoodsMenu();
+    EXPECT_TRUE(menu->IsEnabled(user_moods_menu::kArrange));
+    ASSERT_NE(menu->FindItem(user_moods_menu::kFirstMood + 1), nullptr);
+    EXPECT_EQ(menu->FindItem(user_moods_menu::kFirstMood + 1)->GetItemLabelText(), "Hills");
+
+    // Both moods removed with their panels' close buttons: the dialog
+    // closes and the menu has no moods left to arrange.
+    Watchdog watchdog;
+    wxTimer looker;
+    looker.Bind(wxEVT_TIMER, [&looker](wxTimerEvent&) {
+        for (wxWindow* top : wxTopLevelWindows) {
+            if (auto* dialog = dynamic_cast<ArrangeUserMoodsDialog*>(top);
+                dialog && dialog->IsModal()) {
+                looker.Stop();
+                const std::vector<UserMoodPanel*> panels = dialog->Panels();
+                for (UserMoodPanel* panel : panels) {
+                    panel->ButtonPressed(1);
+                }
+                return;
+            }
+        }
+    });
+    looker.Start(20);
+    window->MenuCommand(user_moods_menu::kArrange);
+    EXPECT_TRUE(g_store->UserMoods().empty());
+    EXPECT_EQ(menu->FindItem(user_moods_menu::kFirstMood), nullptr);
+    EXPECT_FALSE(menu->IsEnabled(user_moods_menu::kArrange));
+    EXPECT_FALSE(platform::FolderExists(UserMoods() + "/mood_0"));
+    EXPECT_FALSE(platform::FolderExists(UserMoods() + "/mood_1"));
 }
 
 TEST_F(MoodMenuTest, AFileThatIsNotAPictureSaysWhyAndMakesNothing) {
