@@ -179,7 +179,15 @@ TEST_F(NewUserMoodDialogTest, ShowsTheMoodsThumbnailBesideItsName) {
     bool name_focused = false;
     ShowModalWhile(&dialog, [&] {
         PlaceOnScreen(&dialog);
-        name_focused = wxWindow::FindFocus() == dialog.Panel()->NameField();
+        // The display hands the keyboard over in its own time on a busy
+        // machine.
+        for (int i = 0; i < 100 && !name_focused; ++i) {
+            name_focused = wxWindow::FindFocus() == dialog.Panel()->NameField();
+            if (!name_focused) {
+                wxMilliSleep(10);
+                Yield(1);
+            }
+        }
         shot = CaptureWindow(&dialog);
         dialog.EndModal(wxID_OK);
     });
