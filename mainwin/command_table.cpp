@@ -9,6 +9,7 @@
 #include "mainwin/export_commands.h"
 #include "mainwin/file_commands.h"
 #include "mainwin/main_window.h"
+#include "mainwin/menu_styles.h"
 #include "mainwin/paper_picker.h"
 #include "mainwin/print_commands.h"
 #include "mainwin/projects_view.h"
@@ -194,16 +195,17 @@ const CommandRow kRows[] = {
     {kCmdToggleNotes, M::kView, "Toggle Showing Notes\tShift+Ctrl+W", CtrlShift('W'), kAlways,
      ToggleNotes},
     Separator(M::kView),
-    {kCmdFloatMenu, M::kView, "Use Float Menu\tShift+Ctrl+M", CtrlShift('M'), kNotYet, nullptr},
-    {kCmdFadeMenu, M::kView, "Use Fade Menu\tAlt+M", Alt('M'), kNotYet, nullptr},
+    {kCmdFloatMenu, M::kView, "Use Float Menu\tShift+Ctrl+M", CtrlShift('M'), kAlways,
+     UseFloatMenu},
+    {kCmdFadeMenu, M::kView, "Use Fade Menu\tAlt+M", Alt('M'), kAlways, UseFadeMenu},
     // The label shows Ctrl+Alt+M, which the toolkit makes live; the table
     // adds Ctrl+Shift+Alt+M.
     {kCmdLeftMenu,
      M::kView,
      "Use Left Always On Menu\tCtrl+Alt+M",
      {wxACCEL_CTRL | wxACCEL_SHIFT | wxACCEL_ALT, 'M'},
-     kNotYet,
-     nullptr},
+     kAlways,
+     UseLeftMenu},
     Separator(M::kView),
     {kCmdPreferences, M::kView, "&Preferences...\tCtrl+,", Ctrl(','), kNotYet, nullptr},
 

@@ -15,6 +15,8 @@
 #include "mainwin/file_commands.h"
 #include "mainwin/main_menus.h"
 #include "mainwin/menu_bar_builder.h"
+#include "mainwin/menu_styles.h"
+#include "mainwin/menu_win.h"
 #include "mainwin/project_session.h"
 #include "mainwin/projects_view.h"
 #include "mainwin/save_commands.h"
@@ -64,12 +66,20 @@ MainWindow::MainWindow(const std::string& title, int x, int y, int width, int he
     Bind(wxEVT_SIZE, &MainWindow::OnSize, this);
     // Text events rise from the pad and the notes to the frame.
     Bind(wxEVT_TEXT, &MainWindow::OnTextChanged, this);
+    // A menu dropping down goes over the fade menu.
+    Bind(wxEVT_MENU_OPEN, [this](wxMenuEvent& event) {
+        HideFadeMenu();
+        event.Skip();
+    });
 
     auto icons = std::async(std::launch::async, DecodeProgramIcons,
                             g_store->Paths().resource_folder + "icons/");
     m_undo = std::make_unique<UndoStack>();
     m_projects_view = new ProjectsView(this, wxPoint(50, 50), wxSize(500, 500));
     m_session = std::make_unique<ProjectSession>(*m_projects_view->Desk(), *this);
+    m_float_menu = new MenuWin(this, MenuWin::Kind::kFloat);
+    m_fade_menu = new MenuWin(this, MenuWin::Kind::kFade);
+    RestoreMenuStyle(*this);
     BuildMenus();
     InstallMainAccelerators(this);
     SetMinSize(wxSize(500, 450));
@@ -129,6 +139,9 @@ MainWindow::~MainWindow() {
     // Undo records can own desk items with windows of their own: they go
     // while the desk those windows lie on still stands.
     m_undo->clear();
+    // The left menu's panel goes back to its window, which the frame
+    // destroys with its other children.
+    m_float_menu->Undock();
     // The views reach the undo stack and the paper until they are gone, so
     // they go before either.
     m_projects_view->Destroy();
@@ -196,6 +209,18 @@ void MainWindow::Relayout() {
         m_projects_view->Layout();
     }
     CoverDialog::LayOutCoveringDialogs(this);
+}
+
+void MainWindow::FadeMenuIn() {
+    m_fade_menu->FadeIn();
+}
+
+void MainWindow::FadeMenuOut() {
+    m_fade_menu->FadeOut();
+}
+
+void MainWindow::HideFadeMenu() {
+    m_fade_menu->HideMenu();
 }
 
 PaperInfo* MainWindow::GetPaper() {

@@ -12,8 +12,10 @@
 #include "projects/i_project_window.h"
 #include "projects/notebook_restore.h"
 #include "widgets/callback_interfaces.h"
+#include "widgets/cover_dialog.h"
 
 class MenuBarBuilder;
+class MenuWin;
 class ArchiveProgressDialog;
 class ProjectSession;
 class ProjectsView;
@@ -39,7 +41,8 @@ class MainWindow : public wxFrame,
                    public IMenuUser,
                    public ITimerUser,
                    public IProjectWindow,
-                   public INotebookRestoreWindow {
+                   public INotebookRestoreWindow,
+                   public CoverDialog::Host {
   public:
     // Opens an existing working folder.
     MainWindow(const std::string& title, const std::string& working_folder, int x, int y, int width,
@@ -80,12 +83,19 @@ class MainWindow : public wxFrame,
     // IDeskHost (and GetProjectFolder below)
     UndoStack* GetUndoStack() override { return m_undo.get(); }
     void SetNotesShown(bool shown) override { m_notes_shown = shown; }
-    void FadeMenuIn() override {}
-    void FadeMenuOut() override {}
+    void FadeMenuIn() override;
+    void FadeMenuOut() override;
     void Relayout() override;
     void FocusFrame() override { SetFocus(); }
     void TweetText(const std::string& text) override {}
     void ShowError(const std::string& message) override { ShowRestoreError(message); }
+
+    // The menu column's two windows; the float menu's panel is the left
+    // menu when docked.
+    MenuWin* FloatMenu() const { return m_float_menu; }
+    MenuWin* FadeMenu() const { return m_fade_menu; }
+    // CoverDialog::Host
+    void HideFadeMenu() override;
 
     // IMenuUser: runs the command's row of the command table; a mood item
     // puts its mood on the desk.
@@ -133,4 +143,6 @@ class MainWindow : public wxFrame,
     std::unique_ptr<Timer> m_quick_save;
     ArchiveProgressDialog* m_restore_progress = nullptr;  // while a notebook opens
     PrintSettings m_print_settings;
+    MenuWin* m_float_menu = nullptr;  // owned by the frame, as its children
+    MenuWin* m_fade_menu = nullptr;
 };

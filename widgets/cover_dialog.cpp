@@ -28,6 +28,7 @@ CoverDialog::CoverDialog(wxWindow* main_window, const wxPoint& pos, const wxSize
 
 int CoverDialog::ShowCovering() {
     if (auto* host = dynamic_cast<Host*>(m_main_window)) {
+        host->HideFadeMenu();
         host->ShowProjectsWindow(false);
     }
     return ShowModal();

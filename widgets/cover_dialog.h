@@ -10,10 +10,12 @@
 class CoverDialog : public wxDialog {
   public:
     // What the covered window does for its covering dialogs: its floating
-    // Projects window is put away while one is up and comes back after it.
+    // Projects window is put away while one is up and comes back after it,
+    // and a menu fading in over its edge goes before one opens.
     class Host {
       public:
-        virtual void ShowProjectsWindow(bool show) = 0;
+        virtual void ShowProjectsWindow(bool /*show*/) {}
+        virtual void HideFadeMenu() {}
         virtual ~Host() = default;
     };
 
@@ -21,8 +23,8 @@ class CoverDialog : public wxDialog {
     // are in screen coordinates, normally ClientAreaOnScreen(main_window).
     CoverDialog(wxWindow* main_window, const wxPoint& pos, const wxSize& size);
 
-    // Puts the Projects window away and shows the dialog modally; returns the
-    // modal result once CloseCovering has ended it.
+    // Puts the Projects window and the fade menu away and shows the dialog
+    // modally; returns the modal result once CloseCovering has ended it.
     int ShowCovering();
     // Brings the Projects window back when the "show_projects_dialog"
     // preference asks for it, then hides the dialog, which ends its modal
