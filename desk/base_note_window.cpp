@@ -83,7 +83,12 @@ void BaseNoteWindow::set_focused(bool focused) {
 }
 
 void BaseNoteWindow::EndEditing() {
-    RenderText();
+    // Every change made without the editor drew the picture already; only
+    // what was typed since editing began is missing from it. Leaving a desk
+    // ends the editing of all its notes, which must not draw each again.
+    if (m_editing) {
+        RenderText();
+    }
     m_editing = false;
     if (m_editor && m_editor->IsShown()) {
         m_editor->Hide();

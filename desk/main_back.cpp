@@ -439,6 +439,15 @@ void MainBack::SetNotesFont(const wxString& face) {
     Refresh(false);
 }
 
+void MainBack::SetPadFont(const wxString& face) {
+    m_pad->set_font_face(face);
+    m_pad->relayout_lines();
+    if (m_rich_pad) {
+        m_rich_pad->set_font_face(face);
+    }
+    Refresh(false);
+}
+
 void MainBack::ToggleScratched() {
     WeeWin* item = TargetItem();
     if (!item || std::string(item->kind_name()) != "Sticky") {

@@ -130,6 +130,9 @@ class MainBack : public BackWindow, public ITimerUser {
     void SetDesk(int desk);
     int CurrentDesk() const { return m_items.Current(); }
     void SetNotesFont(const wxString& face);
+    // The pad's face, in the plain and the rich view; the plain pad fits
+    // the face to its ruled lines again.
+    void SetPadFont(const wxString& face);
     // A command of an item's menu for the focused item: kDelete deletes it
     // with an undo record; a colour colours a note, and that colour becomes
     // the current one.

@@ -13,6 +13,7 @@
 #include "mainwin/paper_picker.h"
 #include "mainwin/print_commands.h"
 #include "mainwin/projects_view.h"
+#include "mainwin/view_commands.h"
 #include "settings/preferences.h"
 #include "store/app_store.h"
 #include "text/base_text_view.h"
@@ -83,6 +84,26 @@ void TogglePad(MainWindow& window) {
 }
 void ToggleNotes(MainWindow& window) {
     ToggleShowingNotes(window, true);
+}
+
+void ToggleFullScreen(MainWindow& window) {
+    SetFullScreen(window, !window.IsFullScreen(), true);
+}
+void ChangePadFont(MainWindow& window) {
+    ChangeFont(window, false, false);
+}
+void ChangeNotesFont(MainWindow& window) {
+    ChangeFont(window, true, false);
+}
+void ZoomIn(MainWindow& window) {
+    ZoomBy(window, kZoomInStep);
+}
+void ZoomOut(MainWindow& window) {
+    ZoomBy(window, kZoomOutStep);
+}
+template <int kPercent>
+void ZoomTo(MainWindow& window) {
+    SetZoom(window, kPercent / 100.0, true);
 }
 
 void CleanUpProjects(MainWindow& window) {
@@ -182,14 +203,17 @@ const CommandRow kRows[] = {
     Separator(M::kEdit),
     {kCmdFind, M::kEdit, "Find\tCtrl+F", Ctrl('F'), kNotYet, nullptr},
 
-    {kCmdFullScreen, M::kView, "Full Screen\tShift+Ctrl+0", CtrlShift('0'), kNotYet, nullptr},
-    {kCmdPadFont, M::kView, "Change &Pad Font\tShift+Ctrl+F", CtrlShift('F'), kNotYet, nullptr},
-    {kCmdNoteFont, M::kView, "Change Note F&ont\tAlt+F", Alt('F'), kNotYet, nullptr},
-    {kCmdToggleLines, M::kView, "&Toggle Drawn Lines\tCtrl+L", Ctrl('L'), kNotYet, nullptr},
-    {kCmdSmallerText, M::kView, "Smaller Text on Page (More Lines)\tCtrl+-", Ctrl('-'), kNotYet,
-     nullptr},
-    {kCmdBiggerText, M::kView, "Bigger Text on Page (Less Lines)\tCtrl+=", Ctrl('='), kNotYet,
-     nullptr},
+    {kCmdFullScreen, M::kView, "Full Screen\tShift+Ctrl+0", CtrlShift('0'), kAlways,
+     ToggleFullScreen},
+    {kCmdPadFont, M::kView, "Change &Pad Font\tShift+Ctrl+F", CtrlShift('F'), kAlways,
+     ChangePadFont},
+    {kCmdNoteFont, M::kView, "Change Note F&ont\tAlt+F", Alt('F'), kAlways, ChangeNotesFont},
+    {kCmdToggleLines, M::kView, "&Toggle Drawn Lines\tCtrl+L", Ctrl('L'), kAlways,
+     ToggleDrawnLines},
+    {kCmdSmallerText, M::kView, "Smaller Text on Page (More Lines)\tCtrl+-", Ctrl('-'), kAlways,
+     SmallerText},
+    {kCmdBiggerText, M::kView, "Bigger Text on Page (Less Lines)\tCtrl+=", Ctrl('='), kAlways,
+     BiggerText},
     Separator(M::kView),
     {kCmdTogglePad, M::kView, "Toggle Showing Pad\tCtrl+P", Ctrl('P'), kAlways, TogglePad},
     {kCmdToggleNotes, M::kView, "Toggle Showing Notes\tShift+Ctrl+W", CtrlShift('W'), kAlways,
@@ -230,16 +254,16 @@ const CommandRow kRows[] = {
 
     {kCmdChangePaper, M::kPad, "&Change paper", kNoKey, kAlways, ChangePaper},
     Separator(M::kPad),
-    {kCmdZoomIn, M::kPad, "Zoom In\tCtrl+]", Ctrl(']'), kNotYet, nullptr},
-    {kCmdZoomOut, M::kPad, "Zoom Out\tCtrl+[", Ctrl('['), kNotYet, nullptr},
-    {kCmdZoom200, M::kPad, "&200% Zoom", kNoKey, kNotYet, nullptr},
-    {kCmdZoom175, M::kPad, "&175% Zoom", kNoKey, kNotYet, nullptr},
-    {kCmdZoom150, M::kPad, "&150% Zoom", kNoKey, kNotYet, nullptr},
-    {kCmdZoom125, M::kPad, "&125% Zoom", kNoKey, kNotYet, nullptr},
-    {kCmdStandardZoom, M::kPad, "Standard &Zoom (100%)\tCtrl+\\", Ctrl('\\'), kNotYet, nullptr},
-    {kCmdZoom75, M::kPad, "&75% Zoom", kNoKey, kNotYet, nullptr},
-    {kCmdZoom50, M::kPad, "&50% Zoom", kNoKey, kNotYet, nullptr},
-    {kCmdZoom25, M::kPad, "&25% Zoom", kNoKey, kNotYet, nullptr},
+    {kCmdZoomIn, M::kPad, "Zoom In\tCtrl+]", Ctrl(']'), kAlways, ZoomIn},
+    {kCmdZoomOut, M::kPad, "Zoom Out\tCtrl+[", Ctrl('['), kAlways, ZoomOut},
+    {kCmdZoom200, M::kPad, "&200% Zoom", kNoKey, kAlways, ZoomTo<200>},
+    {kCmdZoom175, M::kPad, "&175% Zoom", kNoKey, kAlways, ZoomTo<175>},
+    {kCmdZoom150, M::kPad, "&150% Zoom", kNoKey, kAlways, ZoomTo<150>},
+    {kCmdZoom125, M::kPad, "&125% Zoom", kNoKey, kAlways, ZoomTo<125>},
+    {kCmdStandardZoom, M::kPad, "Standard &Zoom (100%)\tCtrl+\\", Ctrl('\\'), kAlways, ZoomTo<100>},
+    {kCmdZoom75, M::kPad, "&75% Zoom", kNoKey, kAlways, ZoomTo<75>},
+    {kCmdZoom50, M::kPad, "&50% Zoom", kNoKey, kAlways, ZoomTo<50>},
+    {kCmdZoom25, M::kPad, "&25% Zoom", kNoKey, kAlways, ZoomTo<25>},
 
     {kCmdPrint, M::kPrint, "&Print", kNoKey, kAlways, Print},
     {kCmdPageSetup, M::kPrint, "Page &Setup", kNoKey, kAlways, SetUpPage},

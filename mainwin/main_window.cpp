@@ -1,6 +1,8 @@
 #include "mainwin/main_window.h"
 
+#include <wx/display.h>
 #include <wx/filedlg.h>
+#include <wx/fontdlg.h>
 #include <wx/iconbndl.h>
 #include <wx/msgdlg.h>
 
@@ -21,6 +23,7 @@
 #include "mainwin/projects_view.h"
 #include "mainwin/save_commands.h"
 #include "mainwin/user_moods_menu.h"
+#include "mainwin/view_commands.h"
 #include "platform/diagnostic_log.h"
 #include "platform/file_system.h"
 #include "store/app_store.h"
@@ -92,6 +95,10 @@ MainWindow::MainWindow(const std::string& title, int x, int y, int width, int he
         ToggleShowingNotes(*this, false);
     }
     Relayout();
+    // Full screen as the writer left it, once the frame is on the display.
+    if (g_store->GetBoolPref("is_full_screen")) {
+        CallAfter([this] { SetFullScreen(*this, true, false); });
+    }
     wxIconBundle bundle;
     for (const wxImage& picture : icons.get()) {
         wxIcon icon;
@@ -227,6 +234,39 @@ PaperInfo* MainWindow::GetPaper() {
     return m_session ? &m_session->Paper() : nullptr;
 }
 
+wxFont MainWindow::ChooseFont(const wxFont& initial) {
+    wxFontData data;
+    data.SetInitialFont(initial);
+    wxFontDialog dialog(this, data);
+    if (dialog.ShowModal() != wxID_OK) {
+        return wxNullFont;
+    }
+    return dialog.GetFontData().GetChosenFont();
+}
+
+void MainWindow::ShowFrameFullScreen(bool on, bool keep_menu_bar) {
+    if (on) {
+        m_full_screen_style =
+            keep_menu_bar ? (wxFULLSCREEN_ALL & ~wxFULLSCREEN_NOMENUBAR) : wxFULLSCREEN_ALL;
+        m_windowed_rect = GetRect();
+    }
+    // Leaving brings back what entering hid.
+    ShowFullScreen(on, m_full_screen_style);
+    // Without a window manager the frame stays where it was: it is laid
+    // over the display here, and put back when full screen ends.
+    if (on) {
+        const wxRect display = wxDisplay(this).GetGeometry();
+        if (!GetRect().Contains(display)) {
+            SetSize(display);
+            m_sized_to_display = true;
+        }
+    } else if (m_sized_to_display) {
+        SetSize(m_windowed_rect);
+        m_sized_to_display = false;
+    }
+    Relayout();
+}
+
 void MainWindow::MenuCommand(int command) {
     if (command >= kCmdFirstUserMood && command <= kCmdLastUserMood) {
         m_user_moods_menu->MenuCommand(command);
@@ -340,6 +380,9 @@ void MainWindow::OnTextChanged(wxCommandEvent& event) {
 }
 
 void MainWindow::RememberGeometry() {
+    if (IsFullScreen()) {
+        return;  // the display's size is no window's size to start with
+    }
     // The frame's place and its size, menu bar included: the size the frame
     // is made with at the next start. A client area of 100 pixels or less
     // is no size to come back at.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <wx/font.h>
 #include <wx/frame.h>
 
 #include <map>
@@ -75,6 +76,13 @@ class MainWindow : public wxFrame,
 
     PaperInfo* GetPaper();
 
+    // The toolkit's font dialog, opened on `initial`: the font chosen, or
+    // an invalid font when the writer cancelled.
+    virtual wxFont ChooseFont(const wxFont& initial);
+    // Shows the frame over the whole display, with or without its menu
+    // bar, or as the window it was.
+    void ShowFrameFullScreen(bool on, bool keep_menu_bar);
+
     // Puts the mood on the desk (Undo brings the previous one back).
     void ApplyMood(const std::shared_ptr<const Mood>& mood);
     // The Mood menu's "User Moods..." submenu.
@@ -145,4 +153,9 @@ class MainWindow : public wxFrame,
     PrintSettings m_print_settings;
     MenuWin* m_float_menu = nullptr;  // owned by the frame, as its children
     MenuWin* m_fade_menu = nullptr;
+    long m_full_screen_style = 0;  // what full screen hides
+    // The frame's place before full screen, when it was sized to the
+    // display by hand (no window manager did it).
+    wxRect m_windowed_rect;
+    bool m_sized_to_display = false;
 };

@@ -7,11 +7,15 @@
 // What an undo record stands for; the numbers are the records' kind numbers.
 enum class UndoKind {
     kChangeText = 4,
+    kChangeFont = 5,
+    kChangeNotesFont = 6,
+    kChangeZoom = 7,
     kAddNote = 9,
     kDeleteNote = 10,
     kMoveDeskNote = 11,
     kChangeNoteColour = 12,
     kChangeMood = 13,
+    kFullScreen = 14,
     kChangeDesk = 15,
 };
 
