@@ -19,11 +19,11 @@
 #include <random>
 #include <string>
 
+#include "bench_main_window.h"
 #include "desk/main_back.h"
 #include "gui_events.h"
 #include "mainwin/command_table.h"
 #include "mainwin/main_window.h"
-#include "mainwin/projects_view.h"
 #include "mainwin/user_moods_menu.h"
 #include "moods/new_user_mood_dialog.h"
 #include "platform/file_system.h"
@@ -161,44 +161,22 @@ void BM_MakeUserMood6000x4000OnTheWindowThread(benchmark::State& state) {
         false);
 }
 
-// A main window on a fresh store in the scratch home, its pad written in.
-class MoodWindow {
-  public:
-    MoodWindow() {
-        if (!g_store) {
-            g_store = new AppStore;
-            g_store->LoadPreferences();
-        }
-        m_window = new MainWindow("New Project", 0, 0, 1024, 768);
-        m_window->Show();
-        DrainEvents();
+// Lets the chosen mood's picture finish decoding, then paints the desk.
+void WaitUntilPainted(const BenchMainWindow& window) {
+    while (g_store->MoodPicturePending()) {
+        wxTheApp->Yield(true);
     }
-    ~MoodWindow() {
-        m_window->Close(true);
-        DrainEvents();
-    }
-    MainWindow* Window() const { return m_window; }
-
-    // Lets the chosen mood's picture finish decoding, then paints the desk.
-    void WaitUntilPainted() const {
-        while (g_store->MoodPicturePending()) {
-            wxTheApp->Yield(true);
-        }
-        m_window->GetProjectsView()->Desk()->Refresh(false);
-        m_window->GetProjectsView()->Desk()->Update();
-    }
-
-  private:
-    MainWindow* m_window;
-};
+    window.Desk()->Refresh(false);
+    window.Desk()->Update();
+}
 
 void BM_ChooseBuiltInMoodUntilPainted(benchmark::State& state) {
     UseScratchHome("penwick-mood-bench");
-    MoodWindow window;
+    BenchMainWindow window;
     int next = 0;
     for (auto _ : state) {
         window.Window()->MenuCommand(kCmdFirstMood + next);
-        window.WaitUntilPainted();
+        WaitUntilPainted(window);
         next = (next + 1) % static_cast<int>(g_store->BuiltInMoods().size());
     }
 }
@@ -208,7 +186,7 @@ void BM_ChooseBuiltInMoodUntilPainted(benchmark::State& state) {
 // and painted on the desk.
 void BM_AddUserMood6000x4000(benchmark::State& state) {
     const std::string photo = LargePhoto();
-    MoodWindow window;
+    BenchMainWindow window;
     wxTimer answer;
     answer.Bind(wxEVT_TIMER, [](wxTimerEvent&) {
         for (wxWindow* top : wxTopLevelWindows) {
@@ -225,13 +203,13 @@ void BM_AddUserMood6000x4000(benchmark::State& state) {
             state.SkipWithError("the mood was not added");
             break;
         }
-        window.WaitUntilPainted();
+        WaitUntilPainted(window);
         watch.Stop();
         longest_gap = std::max(longest_gap, watch.LongestGapMs());
         state.PauseTiming();
         g_store->RemoveUserMood(g_store->UserMoods().back().get());
         window.Window()->MenuCommand(kCmdFirstMood);
-        window.WaitUntilPainted();
+        WaitUntilPainted(window);
         state.ResumeTiming();
     }
     state.counters["longest_gap_ms"] = longest_gap;

@@ -6,9 +6,11 @@
 #include <wx/image.h>
 
 #include <fstream>
+#include <memory>
 #include <random>
 #include <string>
 
+#include "bench_main_window.h"
 #include "desk/main_back.h"
 #include "desk/note_window.h"
 #include "desk/poloroid.h"
@@ -43,13 +45,7 @@ class ViewWindow {
   public:
     ViewWindow() {
         const std::string home = UseScratchHome("penwick-view-bench");
-        if (!g_store) {
-            g_store = new AppStore;
-            g_store->LoadPreferences();
-        }
-        m_window = new MainWindow("New Project", 0, 0, 1024, 768);
-        m_window->Show();
-        DrainEvents();
+        m_window = std::make_unique<BenchMainWindow>();
 
         const std::string picture = home + "/sample.png";
         wxImage sample(300, 200);
@@ -58,7 +54,7 @@ class ViewWindow {
         static const char* const kColours[] = {"yellow", "blue", "green",
                                                "purple", "pink", "orange"};
         for (int desk : {1, 0}) {
-            m_window->MenuCommand(kCmdDesk1 + desk);
+            Window()->MenuCommand(kCmdDesk1 + desk);
             std::mt19937 random(7 + desk);
             std::uniform_real_distribution<double> margin(1.0, 1.5);
             std::uniform_real_distribution<double> height(-1.0, 1.0);
@@ -75,25 +71,21 @@ class ViewWindow {
                 }
             }
         }
-        m_window->Relayout();
+        Window()->Relayout();
         DrainEvents();
     }
-    ~ViewWindow() {
-        m_window->Close(true);
-        DrainEvents();
-    }
-    MainWindow* Window() const { return m_window; }
-    MainBack* Desk() const { return m_window->GetProjectsView()->Desk(); }
+    MainWindow* Window() const { return m_window->Window(); }
+    MainBack* Desk() const { return m_window->Desk(); }
 
     // Runs the command and lets the window repaint what it changed.
     void Command(int command) const {
-        m_window->MenuCommand(command);
+        Window()->MenuCommand(command);
         Desk()->Update();
         DrainEvents();
     }
 
   private:
-    MainWindow* m_window;
+    std::unique_ptr<BenchMainWindow> m_window;
 };
 
 // Zoom In and Zoom Out in turn, each one step.
