@@ -4,7 +4,6 @@
 #include <wx/settings.h>
 
 #include <algorithm>
-#include <charconv>
 #include <memory>
 
 #include "desk/main_back.h"
@@ -27,15 +26,6 @@ constexpr int kMostLines = 200;
 
 MainBack& Surface(MainWindow& window) {
     return *window.GetProjectsView()->Desk();
-}
-
-// "scale" keeps every digit: a zoom step in and one out must end where the
-// arithmetic puts it (0.49999998 from 0.5), which the six digits of the
-// other reals would round back to the start.
-void StoreScale(double scale) {
-    char buffer[32];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, scale);
-    g_store->SetPref("scale", std::string(buffer, written.ptr));
 }
 
 void Repaint(MainWindow& window) {
@@ -63,7 +53,7 @@ void SetZoom(MainWindow& window, double factor, bool with_undo) {
         return;
     }
     // The projects view lays the page out from the stored scale.
-    StoreScale(scale);
+    g_store->SetDoublePref("scale", scale);
     window.Relayout();
     Repaint(window);
     if (with_undo) {

@@ -84,9 +84,10 @@ double Preferences::GetDoublePref(const std::string& key) const {
 }
 
 void Preferences::SetDoublePref(const std::string& key, double value) {
+    // The shortest text that reads back as the same value, so that a value
+    // worked out step by step (a zoom in, then out) is kept as it is.
     char buffer[64];
-    auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     SetPref(key, std::string(buffer, result.ptr));
 }
 

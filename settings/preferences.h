@@ -34,7 +34,8 @@ class Preferences {
     void SetIntPref(const std::string& key, int value);
 
     double GetDoublePref(const std::string& key) const;
-    // Shortest general form: 0.75 is "0.75", 1.0 is "1".
+    // The shortest form that reads back as the same value: 0.75 is "0.75",
+    // 1.0 is "1", 0.6 * 0.8333333 is "0.49999998".
     void SetDoublePref(const std::string& key, double value);
 
     // True only for exactly "1".

@@ -49,17 +49,22 @@ TEST(Preferences, IntegersAreStoredUnsignedAndReadClampedToTheSignedRange) {
     }
 }
 
-TEST(Preferences, RealsUseTheShortestGeneralForm) {
+TEST(Preferences, RealsUseTheShortestFormThatReadsBackAsTheSameValue) {
     Preferences prefs;
     struct Case {
         double value;
         const char* stored;
     };
-    const Case cases[] = {
-        {0.75, "0.75"}, {1.0, "1"}, {1.25, "1.25"}, {0.1, "0.1"}, {2.0 / 3.0, "0.666667"}};
+    const Case cases[] = {{0.75, "0.75"},
+                          {1.0, "1"},
+                          {1.25, "1.25"},
+                          {0.1, "0.1"},
+                          {0.6 * 0.8333333, "0.49999998"},
+                          {2.0 / 3.0, "0.6666666666666666"}};
     for (const Case& c : cases) {
         prefs.SetDoublePref("scale", c.value);
         EXPECT_EQ(prefs.GetPref("scale"), c.stored);
+        EXPECT_EQ(prefs.GetDoublePref("scale"), c.value) << c.stored;
     }
     prefs.SetPref("scale", "0.5x");
     EXPECT_EQ(prefs.GetDoublePref("scale"), 0.5);
