@@ -1,5 +1,8 @@
 #include "mainwin/menu_win.h"
 
+#include <string>
+#include <vector>
+
 #include "desk/main_back.h"
 #include "mainwin/command_table.h"
 #include "mainwin/desk_commands.h"
@@ -30,11 +33,17 @@ const long kFloatStyle = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxFRAME_TOOL_
 const long kFadeStyle = wxBORDER_NONE | wxFRAME_NO_TASKBAR | wxFRAME_FLOAT_ON_PARENT;
 
 struct NoteButton {
-    const char* colour;  // the note pictures' stem and the sticky colour
+    const char* colour;  // the sticky colour
     const char* name;    // as the tool tip says it
+    const char* normal;  // the button's pictures; pressed looks as normal
+    const char* hover;
 };
-const NoteButton kNoteButtons[] = {{"yellow", "Yellow"}, {"blue", "Blue"}, {"green", "Green"},
-                                   {"purple", "Purple"}, {"pink", "Pink"}, {"orange", "Orange"}};
+const NoteButton kNoteButtons[] = {{"yellow", "Yellow", "yellow_note2.png", "yellow_note.png"},
+                                   {"blue", "Blue", "blue_note2.png", "blue_note.png"},
+                                   {"green", "Green", "green_note2.png", "green_note.png"},
+                                   {"purple", "Purple", "purple_note2.png", "purple_note.png"},
+                                   {"pink", "Pink", "pink_note2.png", "pink_note.png"},
+                                   {"orange", "Orange", "orange_note2.png", "orange_note.png"}};
 
 }  // namespace
 
@@ -80,50 +89,56 @@ void MenuWin::BuildButtons() {
     m_buttons.clear();
     m_column_height = kButtonX;
 
-    AddButton(new ImageButton(m_panel, this, "desks2.png", "desks_hover.png", "desks_pressed.png",
-                              kShowDesks, wxID_ANY, wxPoint(kButtonX, m_column_height)),
-              "Show Desks");
+    // The column from the top; a row with a preference is there only when
+    // the preference is on ("show_all_note_menus" trades the one note
+    // button for six).
+    struct Row {
+        bool drag;
+        const char* normal;
+        const char* hover;
+        const char* pressed;
+        int id;
+        std::string tip;
+    };
+    std::vector<Row> rows = {
+        {false, "desks2.png", "desks_hover.png", "desks_pressed.png", kShowDesks, "Show Desks"}};
     if (g_store->GetBoolPref("show_all_note_menus")) {
         int id = kYellowNote;
         for (const NoteButton& note : kNoteButtons) {
-            const std::string colour = note.colour;
-            const std::string tip =
-                std::string("Click and hold to drag ") + note.name + " Note onto desk...";
-            AddButton(
-                new DragImageButton(m_panel, this, (colour + "_note2.png").c_str(),
-                                    (colour + "_note.png").c_str(), (colour + "_note2.png").c_str(),
-                                    id++, wxID_ANY, wxPoint(kButtonX, m_column_height)),
-                tip.c_str());
+            rows.push_back(
+                {true, note.normal, note.hover, note.normal, id++,
+                 std::string("Click and hold to drag ") + note.name + " Note onto desk..."});
         }
     } else {
-        AddButton(new DragImageButton(m_panel, this, "yellow_note2.png", "yellow_note.png",
-                                      "yellow_note2.png", kNote, wxID_ANY,
-                                      wxPoint(kButtonX, m_column_height)),
-                  "Click and hold to drag Note onto desk...");
+        rows.push_back({true, "yellow_note2.png", "yellow_note.png", "yellow_note2.png", kNote,
+                        "Click and hold to drag Note onto desk..."});
     }
-    AddButton(
-        new DragImageButton(m_panel, this, "mpic_on.png", "mpic_hover.png", "mpic_pressed.png",
-                            kPicture, wxID_ANY, wxPoint(kButtonX, m_column_height)),
-        "Click and hold to drag a Picture onto desk...");
-    AddButton(
-        new ImageButton(m_panel, this, "full_screen2.png", "full_hover.png", "full_pressed.png",
-                        kFullScreen, wxID_ANY, wxPoint(kButtonX, m_column_height)),
-        "Toggle Fullscreen");
-    AddButton(new ImageButton(m_panel, this, "flip_view_on.png", "flip_view_hover.png",
-                              "flip_view_pressed.png", kFlipView, wxID_ANY,
-                              wxPoint(kButtonX, m_column_height)),
-              "Flip Full Pad View");
+    rows.push_back({true, "mpic_on.png", "mpic_hover.png", "mpic_pressed.png", kPicture,
+                    "Click and hold to drag a Picture onto desk..."});
+    rows.push_back({false, "full_screen2.png", "full_hover.png", "full_pressed.png", kFullScreen,
+                    "Toggle Fullscreen"});
+    rows.push_back({false, "flip_view_on.png", "flip_view_hover.png", "flip_view_pressed.png",
+                    kFlipView, "Flip Full Pad View"});
     if (g_store->GetBoolPref("show_pad_font_option")) {
-        AddButton(
-            new ImageButton(m_panel, this, "pad_font2.png", "font_hover.png", "font_pressed.png",
-                            kPadFont, wxID_ANY, wxPoint(kButtonX, m_column_height)),
-            "Change Pad Font");
+        rows.push_back({false, "pad_font2.png", "font_hover.png", "font_pressed.png", kPadFont,
+                        "Change Pad Font"});
     }
     if (g_store->GetBoolPref("show_note_font_option")) {
-        AddButton(
-            new ImageButton(m_panel, this, "note_font2.png", "note_font.png", "note_font_down.png",
-                            kNoteFont, wxID_ANY, wxPoint(kButtonX, m_column_height)),
-            "Change Note Font");
+        rows.push_back({false, "note_font2.png", "note_font.png", "note_font_down.png", kNoteFont,
+                        "Change Note Font"});
+    }
+
+    for (const Row& row : rows) {
+        const wxPoint at(kButtonX, m_column_height);
+        ImageButton* button = row.drag ? new DragImageButton(m_panel, this, row.normal, row.hover,
+                                                             row.pressed, row.id, wxID_ANY, at)
+                                       : new ImageButton(m_panel, this, row.normal, row.hover,
+                                                         row.pressed, row.id, wxID_ANY, at);
+        button->SetBackgroundColour(*wxWHITE);
+        button->SetPaintBackground(true);
+        button->SetToolTip(wxString::FromUTF8(row.tip));
+        m_buttons.push_back(button);
+        m_column_height += kButtonStep;
     }
     m_column_height += kButtonX;
 
@@ -137,14 +152,6 @@ void MenuWin::BuildButtons() {
     if (!IsDocked()) {
         m_panel->SetSize(0, 0, kColumnWidth, GetClientSize().GetHeight());
     }
-}
-
-void MenuWin::AddButton(ImageButton* button, const char* tip) {
-    button->SetBackgroundColour(*wxWHITE);
-    button->SetPaintBackground(true);
-    button->SetToolTip(wxString::FromUTF8(tip));
-    m_buttons.push_back(button);
-    m_column_height += kButtonStep;
 }
 
 void MenuWin::PlaceOverMainWindow() {

@@ -83,7 +83,6 @@ class MenuWin : public wxFrame, public IButtonUser, public ITimerUser, public IP
 
   private:
     void BuildButtons();
-    void AddButton(ImageButton* button, const char* tip);
     // Lays the fade menu over the main window's left edge.
     void PlaceOverMainWindow();
     // Blends the window at `alpha` where the display can; without a
