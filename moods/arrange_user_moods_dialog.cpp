@@ -8,6 +8,7 @@
 
 #include "projects/mood.h"
 #include "store/app_store.h"
+#include "widgets/escape_cancels.h"
 
 namespace {
 
@@ -51,7 +52,9 @@ ArrangeUserMoodsDialog::ArrangeUserMoodsDialog()
     // Return in a name field presses OK, as in any dialog.
     m_ok->SetDefault();
     m_ok->Bind(wxEVT_BUTTON, &ArrangeUserMoodsDialog::OnOk, this);
-    Bind(wxEVT_CHAR_HOOK, &ArrangeUserMoodsDialog::OnCharHook, this);
+    // No close box and no Cancel button; Escape still dismisses the
+    // dialog, leaving the names as they were.
+    EscapeCancels(*this);
 }
 
 void ArrangeUserMoodsDialog::OnOk(wxCommandEvent&) {
@@ -60,16 +63,6 @@ void ArrangeUserMoodsDialog::OnOk(wxCommandEvent&) {
     }
     g_store->SavePreferences();
     EndModal(wxID_OK);
-}
-
-void ArrangeUserMoodsDialog::OnCharHook(wxKeyEvent& event) {
-    // No close box and no Cancel button; Escape still dismisses the
-    // dialog, leaving the names as they were.
-    if (event.GetKeyCode() == WXK_ESCAPE && IsModal()) {
-        EndModal(wxID_CANCEL);
-        return;
-    }
-    event.Skip();
 }
 
 void ArrangeUserMoodsDialog::DeletePanel(UserMoodPanel* panel) {

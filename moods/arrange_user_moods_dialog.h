@@ -31,7 +31,6 @@ class ArrangeUserMoodsDialog : public wxDialog, public IuserMoodPanelUser {
 
   private:
     void OnOk(wxCommandEvent& event);
-    void OnCharHook(wxKeyEvent& event);
 
     std::vector<UserMoodPanel*> m_panels;
     wxScrolledWindow* m_scroller = nullptr;

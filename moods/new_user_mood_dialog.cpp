@@ -3,6 +3,7 @@
 #include <wx/button.h>
 
 #include "projects/mood.h"
+#include "widgets/escape_cancels.h"
 
 NewUserMoodDialog::NewUserMoodDialog(Mood& mood)
     : wxDialog(nullptr, wxID_ANY, "Name for User Mood", wxPoint(100, 100), wxDefaultSize,
@@ -16,20 +17,12 @@ NewUserMoodDialog::NewUserMoodDialog(Mood& mood)
     // Return in a name field presses OK, as in any dialog.
     m_ok->SetDefault();
     m_ok->Bind(wxEVT_BUTTON, &NewUserMoodDialog::OnOk, this);
-    Bind(wxEVT_CHAR_HOOK, &NewUserMoodDialog::OnCharHook, this);
+    // No close box and no Cancel button; Escape still dismisses the
+    // dialog, leaving the names as they were.
+    EscapeCancels(*this);
 }
 
 void NewUserMoodDialog::OnOk(wxCommandEvent&) {
     m_mood.name = m_panel->MoodName();
     EndModal(wxID_OK);
-}
-
-void NewUserMoodDialog::OnCharHook(wxKeyEvent& event) {
-    // The dialog has no close box and no Cancel button; Escape still
-    // dismisses it, leaving the name as it was.
-    if (event.GetKeyCode() == WXK_ESCAPE && IsModal()) {
-        EndModal(wxID_CANCEL);
-        return;
-    }
-    event.Skip();
 }

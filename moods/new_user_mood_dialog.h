@@ -22,7 +22,6 @@ class NewUserMoodDialog : public wxDialog, public IuserMoodPanelUser {
 
   private:
     void OnOk(wxCommandEvent& event);
-    void OnCharHook(wxKeyEvent& event);
 
     Mood& m_mood;
     UserMoodPanel* m_panel = nullptr;
