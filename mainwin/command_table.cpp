@@ -20,6 +20,7 @@
 #include "text/text_entry_window.h"
 #include "text/text_panel.h"
 #include "text/undo_stack.h"
+#include "tools/free_write_timer.h"
 #include "widgets/about_dialog.h"
 
 namespace {
@@ -104,6 +105,15 @@ void ZoomOut(MainWindow& window) {
 template <int kPercent>
 void ZoomTo(MainWindow& window) {
     SetZoom(window, kPercent / 100.0, true);
+}
+
+void ToggleFreeWriteClock(MainWindow& window) {
+    FreeWriteTimer* clock = window.FreeWriteClock();
+    if (clock->IsShown()) {
+        clock->HideAndStop();
+    } else {
+        clock->Show();
+    }
 }
 
 void CleanUpProjects(MainWindow& window) {
@@ -236,7 +246,8 @@ const CommandRow kRows[] = {
     {kCmdToggleProjects, M::kProjects, "Toggle Showing Projects Dialog\tShift+Ctrl+P",
      CtrlShift('P'), kNotYet, nullptr},
     {kCmdShowTwitter, M::kProjects, "Show Twitter\tShift+Ctrl+T", CtrlShift('T'), kNotYet, nullptr},
-    {kCmdFreewriteClock, M::kProjects, "Show/Hide Freewrite Clock", kNoKey, kNotYet, nullptr},
+    {kCmdFreewriteClock, M::kProjects, "Show/Hide Freewrite Clock", kNoKey, kAlways,
+     ToggleFreeWriteClock},
     Separator(M::kProjects),
     {kCmdCleanUpProjects, M::kProjects, "Clean Up Projects", kNoKey, kAlways, CleanUpProjects},
 

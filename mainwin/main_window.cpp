@@ -31,6 +31,7 @@
 #include "text/base_text_view.h"
 #include "text/text_panel.h"
 #include "text/undo_stack.h"
+#include "tools/free_write_timer.h"
 #include "widgets/cover_dialog.h"
 #include "widgets/timer.h"
 #include "widgets/warn_box.h"
@@ -94,6 +95,8 @@ MainWindow::MainWindow(const std::string& title, int x, int y, int width, int he
     if (g_store->GetBoolPref("full_page")) {
         ToggleShowingNotes(*this, false);
     }
+    // Hidden until its menu command shows it.
+    m_free_write_clock = new FreeWriteTimer(this);
     Relayout();
     // Full screen as the writer left it, once the frame is on the display.
     if (g_store->GetBoolPref("is_full_screen")) {

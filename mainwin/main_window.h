@@ -18,6 +18,7 @@
 class MenuBarBuilder;
 class MenuWin;
 class ArchiveProgressDialog;
+class FreeWriteTimer;
 class ProjectSession;
 class ProjectsView;
 class Timer;
@@ -102,6 +103,8 @@ class MainWindow : public wxFrame,
     // menu when docked.
     MenuWin* FloatMenu() const { return m_float_menu; }
     MenuWin* FadeMenu() const { return m_fade_menu; }
+    // The free-write clock, made hidden with the window and gone with it.
+    FreeWriteTimer* FreeWriteClock() const { return m_free_write_clock; }
     // CoverDialog::Host
     void HideFadeMenu() override;
 
@@ -153,7 +156,8 @@ class MainWindow : public wxFrame,
     PrintSettings m_print_settings;
     MenuWin* m_float_menu = nullptr;  // owned by the frame, as its children
     MenuWin* m_fade_menu = nullptr;
-    long m_full_screen_style = 0;  // what full screen hides
+    FreeWriteTimer* m_free_write_clock = nullptr;  // owned by the frame
+    long m_full_screen_style = 0;                  // what full screen hides
     // The frame's place before full screen, when it was sized to the
     // display by hand (no window manager did it).
     wxRect m_windowed_rect;

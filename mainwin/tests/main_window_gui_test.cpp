@@ -5,6 +5,7 @@
 #include <wx/app.h>
 #include <wx/menu.h>
 #include <wx/uiaction.h>
+#include <wx/weakref.h>
 
 #include <functional>
 
@@ -24,6 +25,7 @@
 #include "text/paper_info.h"
 #include "text/text_panel.h"
 #include "text/undo_stack.h"
+#include "tools/free_write_timer.h"
 #include "widgets/warn_box.h"
 
 using penwick::test::ReadFile;
@@ -117,6 +119,42 @@ TEST_F(MainWindowTest, UndoAndEditCommandsReachThePad) {
     EXPECT_FALSE(IsCommandAvailable(kCmdShowTwitter));
     EXPECT_FALSE(window->GetMenuBar()->IsEnabled(kCmdShowTwitter));
     EXPECT_TRUE(window->GetMenuBar()->IsEnabled(kCmdNew));
+}
+
+// The free-write clock is made hidden with the window; its menu command
+// shows it, or stops and hides it keeping the time left, and it goes with
+// the window.
+TEST_F(MainWindowTest, TheFreewriteClockCommandShowsAndHidesTheClock) {
+    MainWindow* window = NewWindow();
+    wxWeakRef<FreeWriteTimer> clock = window->FreeWriteClock();
+    ASSERT_TRUE(clock);
+    EXPECT_EQ(clock->GetParent(), window);
+    EXPECT_FALSE(clock->IsShown());
+    EXPECT_TRUE(IsCommandAvailable(kCmdFreewriteClock));
+    EXPECT_TRUE(window->GetMenuBar()->IsEnabled(kCmdFreewriteClock));
+
+    window->MenuCommand(kCmdFreewriteClock);
+    Yield();
+    EXPECT_TRUE(clock->IsShown());
+    clock->ButtonPressed(FreeWriteTimer::kTenMinutes);
+    clock->TimerFired(FreeWriteTimer::kCountdownTimerId);
+    ASSERT_TRUE(clock->IsCounting());
+
+    window->MenuCommand(kCmdFreewriteClock);
+    Yield();
+    EXPECT_FALSE(clock->IsShown());
+    EXPECT_FALSE(clock->IsCounting());
+    EXPECT_EQ(clock->RemainingSeconds(), 599);
+
+    window->MenuCommand(kCmdFreewriteClock);
+    Yield();
+    EXPECT_TRUE(clock->IsShown());
+    EXPECT_FALSE(clock->IsCounting());
+    EXPECT_EQ(clock->RemainingSeconds(), 599);
+
+    window->Close(true);
+    Yield();
+    EXPECT_FALSE(clock) << "the clock outlived its window";
 }
 
 TEST_F(MainWindowTest, NewMovesTheLockAndStartsAnEmptyProject) {
