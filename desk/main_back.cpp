@@ -99,6 +99,12 @@ void MainBack::SetScale(double scale) {
     m_layout.SetScrollBar(ScrollBarRoom());
 }
 
+void MainBack::SetHideScroll(bool on) {
+    m_pad->set_hide_scroll(on);
+    m_layout.SetScrollBar(ScrollBarRoom());
+    LayoutDesk();
+}
+
 DeskGeometry MainBack::Geometry() const {
     const wxSize client = GetClientSize();
     return m_layout.Geometry(client.GetWidth(), client.GetHeight());

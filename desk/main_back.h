@@ -73,6 +73,9 @@ class MainBack : public BackWindow, public ITimerUser {
     // Shows the rich-text pad view or the plain one.
     void SetRichTextMode(bool on);
     bool RichTextMode() const { return m_rich_text; }
+    // The plain pad shows its scroll bar only while its text overflows
+    // (on), or always; the page gives or takes the bar's room at once.
+    void SetHideScroll(bool on);
     base_text_view* PadView() const;
     page_view* PlainPadView() const { return m_pad; }
     rtf_page_view* RichPadView();

@@ -21,6 +21,7 @@
 #include "text/text_panel.h"
 #include "text/undo_stack.h"
 #include "tools/free_write_timer.h"
+#include "tools/prefs_win.h"
 #include "widgets/about_dialog.h"
 
 namespace {
@@ -157,6 +158,10 @@ void OpenFaq(MainWindow& window) {
 void GiveFeedback(MainWindow& window) {
     g_store->OpenWebPage("/suggestions.php", &window);
 }
+void ShowPreferences(MainWindow& window) {
+    PrefsWin prefs(&window, &window);
+    prefs.Run();
+}
 void ShowAbout(MainWindow&) {
     AboutDialog about;
     about.ShowModal();
@@ -241,7 +246,7 @@ const CommandRow kRows[] = {
      kAlways,
      UseLeftMenu},
     Separator(M::kView),
-    {kCmdPreferences, M::kView, "&Preferences...\tCtrl+,", Ctrl(','), kNotYet, nullptr},
+    {kCmdPreferences, M::kView, "&Preferences...\tCtrl+,", Ctrl(','), kAlways, ShowPreferences},
 
     {kCmdToggleProjects, M::kProjects, "Toggle Showing Projects Dialog\tShift+Ctrl+P",
      CtrlShift('P'), kNotYet, nullptr},

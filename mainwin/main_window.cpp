@@ -233,6 +233,31 @@ void MainWindow::HideFadeMenu() {
     m_fade_menu->HideMenu();
 }
 
+void MainWindow::ChangeFontInStandardDialog(bool notes, bool override_face) {
+    ::ChangeFont(*this, notes, override_face);
+}
+
+void MainWindow::RebuildMenus() {
+    m_float_menu->Rebuild();
+    m_fade_menu->Rebuild();
+}
+
+void MainWindow::SetPadHideScroll(bool hide) {
+    m_projects_view->Desk()->SetHideScroll(hide);
+}
+
+bool MainWindow::LeftMenuShown() const {
+    return m_float_menu->IsDocked();
+}
+
+void MainWindow::ShowLeftMenu(bool show) {
+    if (show) {
+        m_float_menu->Dock();
+    } else {
+        m_float_menu->Undock();
+    }
+}
+
 PaperInfo* MainWindow::GetPaper() {
     return m_session ? &m_session->Paper() : nullptr;
 }

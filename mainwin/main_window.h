@@ -12,6 +12,7 @@
 #include "mainwin/print_commands.h"
 #include "projects/i_project_window.h"
 #include "projects/notebook_restore.h"
+#include "tools/i_prefs_win_host.h"
 #include "widgets/callback_interfaces.h"
 #include "widgets/cover_dialog.h"
 
@@ -44,7 +45,8 @@ class MainWindow : public wxFrame,
                    public ITimerUser,
                    public IProjectWindow,
                    public INotebookRestoreWindow,
-                   public CoverDialog::Host {
+                   public CoverDialog::Host,
+                   public IPrefsWinHost {
   public:
     // Opens an existing working folder.
     MainWindow(const std::string& title, const std::string& working_folder, int x, int y, int width,
@@ -107,6 +109,18 @@ class MainWindow : public wxFrame,
     FreeWriteTimer* FreeWriteClock() const { return m_free_write_clock; }
     // CoverDialog::Host
     void HideFadeMenu() override;
+
+    // IPrefsWinHost (ShowProjectsWindow serves CoverDialog::Host too)
+    void ChangeFontInStandardDialog(bool notes, bool override_face) override;
+    // The float or fade menu and the left menu.
+    void RebuildMenus() override;
+    void SetPadHideScroll(bool hide) override;
+    // The window has no floating Projects window yet: it is never shown.
+    bool ProjectsWindowShown() const override { return false; }
+    void ShowProjectsWindow(bool /*show*/) override {}
+    // The left menu is shown while the float menu's panel is docked.
+    bool LeftMenuShown() const override;
+    void ShowLeftMenu(bool show) override;
 
     // IMenuUser: runs the command's row of the command table; a mood item
     // puts its mood on the desk.
