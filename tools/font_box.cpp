@@ -228,7 +228,9 @@ void FontBox::StopAutoScroll() {
 }
 
 void FontBox::UpdateSlider() {
+    // A list that fits has nothing to slide.
     const int maximum = MaxScrollOffset();
+    m_slider->Show(maximum > 0);
     m_slider->SetRange(0, maximum - m_offset, maximum);
 }
 
