@@ -178,6 +178,28 @@ TEST_F(FontPickerTest, ADoubleClickTellsTheUserOfTheFaceUnderThePointer) {
     EXPECT_EQ(m_user.chosen, std::vector<std::string>{"Face 0003"});
 }
 
+// A face that is not installed is still listed, by name in both places.
+TEST_F(FontPickerTest, AFaceThatDoesNotLoadIsStillShownByName) {
+    wxFrame* frame = NewFrame();
+    auto* box = new FontBox(frame, &m_user, {"No Such Face At All", "DejaVu Sans"}, wxID_ANY,
+                            wxPoint(0, 0), wxSize(520, 280));
+    frame->SetClientSize(520, 280);
+    Yield(10);
+    const wxImage shown = CaptureWindow(box);
+    ASSERT_TRUE(shown.IsOk());
+    EXPECT_TRUE(SaveScreenshot(shown, "font_list_missing_face.png"));
+    // Lettering in both name boxes of the first row.
+    for (int left : {13, 270}) {
+        int lit = 0;
+        for (int x = left; x < left + 220; ++x) {
+            for (int y = 11; y < 29; ++y) {
+                lit += shown.GetRed(x, y) > 128;
+            }
+        }
+        EXPECT_GT(lit, 20) << "name box at " << left;
+    }
+}
+
 TEST_F(FontPickerTest, SelectingByNameScrollsTheFaceIntoView) {
     FontBox* box = NewBox(200);
     box->SelectFace("Face 0150");
