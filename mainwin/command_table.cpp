@@ -92,10 +92,10 @@ void ToggleFullScreen(MainWindow& window) {
     SetFullScreen(window, !window.IsFullScreen(), true);
 }
 void ChangePadFont(MainWindow& window) {
-    ChangeFont(window, false, false);
+    ChangeFont(window, false, false, false);
 }
 void ChangeNotesFont(MainWindow& window) {
-    ChangeFont(window, true, false);
+    ChangeFont(window, true, false, false);
 }
 void ZoomIn(MainWindow& window) {
     ZoomBy(window, kZoomInStep);

@@ -234,7 +234,7 @@ void MainWindow::HideFadeMenu() {
 }
 
 void MainWindow::ChangeFontInStandardDialog(bool notes, bool override_face) {
-    ::ChangeFont(*this, notes, override_face);
+    ::ChangeFont(*this, notes, override_face, true);
 }
 
 void MainWindow::RebuildMenus() {

@@ -16,6 +16,10 @@
 #include "text/paper_info.h"
 #include "text/text_panel.h"
 #include "text/undo_stack.h"
+#include "tools/float_font_picker.h"
+#include "tools/font_picker.h"
+#include "tools/font_picker_host.h"
+#include "tools/font_picker_panel.h"
 
 namespace {
 
@@ -113,13 +117,33 @@ void SetNotesFont(MainWindow& window, const std::string& face) {
     g_store->SetPref("notes_font", face);
 }
 
-void ChangeFont(MainWindow& window, bool notes, bool override_face) {
+namespace {
+
+// What the font pickers change in the window.
+class WindowFontHost : public IFontPickerHost {
+  public:
+    explicit WindowFontHost(MainWindow& window) : m_window(window) {}
+    void SetPadFace(const std::string& face) override { SetPadFont(m_window, face); }
+    void SetNotesFace(const std::string& face) override { SetNotesFont(m_window, face); }
+    int PadViewHeight() const override { return Surface(m_window).page_size().GetHeight(); }
+    void ShowLines(int count) override { SetLines(m_window, count); }
+
+  private:
+    MainWindow& m_window;
+};
+
+wxFont PadFont(MainWindow& window) {
+    return window.GetProjectsView()->ActivePad()->control()->GetFont();
+}
+
+// The toolkit's font dialog, opened on the pad's font or on the notes'
+// face at the toolkit's size; the face chosen goes on, and for the pad the
+// size sets the lines.
+void ChooseInFontDialog(MainWindow& window, bool notes, bool override_face) {
     if (notes) {
-        const std::string old_face = g_store->GetPref("notes_font");
-        const std::string old_override = g_store->GetPref("override_notes_font");
         const wxFont initial(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).GetPointSize(),
                              wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false,
-                             wxString::FromUTF8(old_face));
+                             wxString::FromUTF8(g_store->GetPref("notes_font")));
         const wxFont chosen = window.ChooseFont(initial);
         if (!chosen.IsOk()) {
             return;
@@ -129,20 +153,9 @@ void ChangeFont(MainWindow& window, bool notes, bool override_face) {
         if (override_face) {
             g_store->SetPref("override_notes_font", face);
         }
-        if (face != old_face || (override_face && face != old_override)) {
-            window.GetUndoStack()->push(std::make_unique<change_notes_font>(
-                &window, old_face, face, override_face, old_override));
-        }
         return;
     }
-
-    const auto current = [&window] {
-        return change_font::State{g_store->GetPref("font"), window.GetPaper()->lines,
-                                  g_store->GetPref("override_font")};
-    };
-    const change_font::State before = current();
-    const wxFont chosen =
-        window.ChooseFont(window.GetProjectsView()->ActivePad()->control()->GetFont());
+    const wxFont chosen = window.ChooseFont(PadFont(window));
     if (!chosen.IsOk()) {
         return;
     }
@@ -155,6 +168,69 @@ void ChangeFont(MainWindow& window, bool notes, bool override_face) {
     if (const int size = chosen.GetPointSize(); size > 0) {
         SetLines(window, std::max(kFewestLines, Surface(window).page_size().GetHeight() / size));
     }
+}
+
+// The window's one covering picker: made on first use, then laid over the
+// client area again each time.
+FontPicker& WindowFontPicker(MainWindow& window) {
+    for (wxWindow* child : window.GetChildren()) {
+        if (auto* picker = dynamic_cast<FontPicker*>(child)) {
+            picker->CoverClientArea();
+            return *picker;
+        }
+    }
+    return *new FontPicker(&window, std::make_unique<WindowFontHost>(window),
+                           CoverDialog::ClientAreaOnScreen(&window));
+}
+
+// The program's own picker, floating or covering, set up on the face in
+// use (and the pad's size); it puts the writer's choice on itself.
+void ChooseInFontPicker(MainWindow& window, bool notes, bool override_face) {
+    const std::string face = g_store->GetPref(notes ? "notes_font" : "font");
+    const int size = notes ? -1 : PadFont(window).GetPointSize();
+    if (g_store->GetBoolPref("use_dialog_font")) {
+        FloatFontPicker picker(&window, std::make_unique<WindowFontHost>(window),
+                               notes ? "Choose Notes Font" : "Choose Pad Font");
+        picker.Panel()->SetUp(face, size, notes, override_face);
+        picker.ShowModal();
+        return;
+    }
+    FontPicker& picker = WindowFontPicker(window);
+    picker.Panel()->SetUp(face, size, notes, override_face);
+    picker.ShowCovering();
+}
+
+}  // namespace
+
+void ChangeFont(MainWindow& window, bool notes, bool override_face, bool standard_dialog) {
+    const auto choose = [&] {
+        if (standard_dialog || !g_store->GetBoolPref("use_netbook_font_overlay")) {
+            ChooseInFontDialog(window, notes, override_face);
+        } else {
+            ChooseInFontPicker(window, notes, override_face);
+        }
+    };
+    // Whichever way the face was chosen, a change is recorded against what
+    // was in use before, so Undo brings the old face (and lines) back.
+    if (notes) {
+        const std::string old_face = g_store->GetPref("notes_font");
+        const std::string old_override = g_store->GetPref("override_notes_font");
+        choose();
+        const std::string face = g_store->GetPref("notes_font");
+        if (face != old_face ||
+            (override_face && g_store->GetPref("override_notes_font") != old_override)) {
+            window.GetUndoStack()->push(std::make_unique<change_notes_font>(
+                &window, old_face, face, override_face, old_override));
+        }
+        return;
+    }
+
+    const auto current = [&window] {
+        return change_font::State{g_store->GetPref("font"), window.GetPaper()->lines,
+                                  g_store->GetPref("override_font")};
+    };
+    const change_font::State before = current();
+    choose();
     const change_font::State after = current();
     if (after.face != before.face || after.lines != before.lines ||
         after.override_face != before.override_face) {

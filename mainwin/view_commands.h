@@ -41,8 +41,11 @@ void ToggleDrawnLines(MainWindow& window);
 // The face of the pad, or of every note, stored as "font" or "notes_font".
 void SetPadFont(MainWindow& window, const std::string& face);
 void SetNotesFont(MainWindow& window, const std::string& face);
-// Asks for a face through the font dialog. For the pad the chosen size
+// Asks for a face. With `standard_dialog`, or "use_netbook_font_overlay"
+// off, through the toolkit's font dialog; otherwise through the program's
+// own font picker: the floating dialog with "use_dialog_font", else the
+// window's picker laid over its client area. For the pad the chosen size
 // sets the lines too (the page's height over the size, at least 5). With
 // `override_face` the face is also stored as the one that overrides the
 // writer's choice at start. A change pushes a record.
-void ChangeFont(MainWindow& window, bool notes, bool override_face);
+void ChangeFont(MainWindow& window, bool notes, bool override_face, bool standard_dialog);

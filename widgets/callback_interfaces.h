@@ -58,6 +58,12 @@ class IListViewUser {
     virtual ~IListViewUser() = default;
 };
 
+class IFontUser {
+  public:
+    virtual void FontChosen(const char* face) = 0;
+    virtual ~IFontUser() = default;
+};
+
 class IMenuUser {
   public:
     virtual void MenuCommand(int command_id) = 0;

@@ -7,6 +7,7 @@
 #include <wx/menu.h>
 #include <wx/modalhook.h>
 #include <wx/settings.h>
+#include <wx/timer.h>
 
 #include <functional>
 #include <string>
@@ -28,6 +29,10 @@
 #include "text/paper_info.h"
 #include "text/text_panel.h"
 #include "text/undo_stack.h"
+#include "tools/float_font_picker.h"
+#include "tools/font_box.h"
+#include "tools/font_picker.h"
+#include "tools/font_picker_panel.h"
 
 using penwick::test::CaptureWindow;
 using penwick::test::SaveScreenshot;
@@ -70,6 +75,37 @@ class FontDialogWatch : public wxModalDialogHook {
         return wxID_NONE;
     }
     void Exit(wxDialog*) override {}
+};
+
+// Waits for a modal dialog of type T to come up, then answers it with
+// `answer`; a dialog still up after 10 seconds is ended as a failure.
+template <typename T>
+class ModalPoller : public wxTimer {
+  public:
+    explicit ModalPoller(std::function<void(T*)> answer) : m_answer(std::move(answer)) {
+        Start(20);
+    }
+    int answered = 0;
+
+    void Notify() override {
+        for (wxWindow* window : wxTopLevelWindows) {
+            auto* dialog = dynamic_cast<T*>(window);
+            if (dialog && dialog->IsModal()) {
+                Stop();
+                ++answered;
+                m_answer(dialog);
+                return;
+            }
+        }
+        if (++m_ticks > 500) {
+            Stop();
+            ADD_FAILURE() << "no font picker came up";
+        }
+    }
+
+  private:
+    std::function<void(T*)> m_answer;
+    int m_ticks = 0;
 };
 
 wxFont Face(const char* face, int size) {
@@ -389,6 +425,93 @@ TEST_F(ViewCommandsTest, UndoBringsTheOldValueBackOnScreenAndInThePreferences) {
         window->Destroy();
         Yield();
     }
+}
+
+// With the program's own picker chosen, the font commands open the window's
+// covering picker (made once, then reused) on the face in use; Done puts the
+// selected face on, and Undo brings the old one back.
+TEST_F(ViewCommandsTest, TheCoveringPickerChangesThePadFontAndUndoTakesItBack) {
+    MainWindow* window = NewWindow();
+    g_store->SetBoolPref("use_netbook_font_overlay", true);
+    g_store->SetPref("font", "DejaVu Sans");
+    window->GetUndoStack()->clear();
+    for (const char* face : {"DejaVu Serif", "DejaVu Sans Mono"}) {
+        const std::string before = g_store->GetPref("font");
+        std::string selected_at_open;
+        ModalPoller<FontPicker> poller([&](FontPicker* picker) {
+            EXPECT_EQ(picker->GetScreenRect(), CoverDialog::ClientAreaOnScreen(window));
+            selected_at_open = picker->Panel()->List()->SelectedFace();
+            EXPECT_FALSE(picker->Panel()->NotesMode());
+            picker->Panel()->List()->SelectFace(face);
+            picker->Panel()->ButtonPressed(FontPickerPanel::kDoneButton);
+        });
+        window->MenuCommand(kCmdPadFont);
+        ASSERT_EQ(poller.answered, 1);
+        EXPECT_EQ(selected_at_open, before);
+        EXPECT_EQ(g_store->GetPref("font"), face);
+        EXPECT_EQ(Pad(window)->font_face(), face);
+        const auto* record = dynamic_cast<const change_font*>(window->GetUndoStack()->top());
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(record->OldFace(), before);
+        EXPECT_EQ(record->NewFace(), face);
+    }
+    int pickers = 0;
+    for (wxWindow* child : window->GetChildren()) {
+        pickers += dynamic_cast<FontPicker*>(child) != nullptr;
+    }
+    EXPECT_EQ(pickers, 1) << "the window keeps one picker";
+
+    window->MenuCommand(kCmdUndo);
+    EXPECT_EQ(g_store->GetPref("font"), "DejaVu Serif");
+    EXPECT_EQ(Pad(window)->font_face(), "DejaVu Serif");
+
+    // Closing the picker changes nothing and records nothing.
+    window->GetUndoStack()->clear();
+    ModalPoller<FontPicker> closer(
+        [](FontPicker* picker) { picker->Panel()->ButtonPressed(FontPickerPanel::kCloseButton); });
+    window->MenuCommand(kCmdPadFont);
+    EXPECT_EQ(g_store->GetPref("font"), "DejaVu Serif");
+    EXPECT_TRUE(window->GetUndoStack()->empty());
+}
+
+// With "use_dialog_font" the floating picker is shown for the notes and
+// destroyed afterwards.
+TEST_F(ViewCommandsTest, TheFloatingPickerChangesTheNotesFontAndIsDestroyed) {
+    MainWindow* window = NewWindow();
+    g_store->SetBoolPref("use_netbook_font_overlay", true);
+    g_store->SetBoolPref("use_dialog_font", true);
+    g_store->SetPref("notes_font", "DejaVu Sans");
+    window->GetUndoStack()->clear();
+    ModalPoller<FloatFontPicker> poller([](FloatFontPicker* picker) {
+        EXPECT_EQ(picker->GetTitle(), "Choose Notes Font");
+        EXPECT_EQ(picker->GetClientSize(), wxSize(550, 400));
+        EXPECT_TRUE(picker->Panel()->NotesMode());
+        EXPECT_EQ(picker->Panel()->List()->SelectedFace(), "DejaVu Sans");
+        picker->Panel()->List()->SelectFace("DejaVu Serif");
+        picker->Panel()->ButtonPressed(FontPickerPanel::kDoneButton);
+    });
+    window->MenuCommand(kCmdNoteFont);
+    ASSERT_EQ(poller.answered, 1);
+    Yield();
+    EXPECT_EQ(g_store->GetPref("notes_font"), "DejaVu Serif");
+    for (wxWindow* top : wxTopLevelWindows) {
+        EXPECT_EQ(dynamic_cast<FloatFontPicker*>(top), nullptr) << "the floating picker is gone";
+    }
+    const auto* record = dynamic_cast<const change_notes_font*>(window->GetUndoStack()->top());
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->OldFace(), "DejaVu Sans");
+    window->MenuCommand(kCmdUndo);
+    EXPECT_EQ(g_store->GetPref("notes_font"), "DejaVu Sans");
+}
+
+// Asking for the standard dialog opens the toolkit's, whatever the
+// preferences say.
+TEST_F(ViewCommandsTest, TheStandardDialogIsUsedWhenAskedFor) {
+    MainWindow* window = NewWindow();
+    g_store->SetBoolPref("use_netbook_font_overlay", true);
+    FontDialogWatch watch;
+    ChangeFont(*window, false, false, true);
+    EXPECT_EQ(watch.initial_fonts.size(), 1u);
 }
 
 // Pictures of the desk with notes at 50 % and 200 %, and of full screen with
