@@ -183,6 +183,8 @@ void ContextWin::RebuildLists(bool reselect) {
     m_lists[kProjectsList]->SelectRow(-1);
     if (const ProjectInfo* current = m_host.CurrentProject()) {
         m_title_label->SetText(current->project_title);
+        m_title_label->Render();
+        m_title_label->Refresh(false);
     }
     FillContexts(reselect);
     FillProjects();
@@ -271,6 +273,7 @@ void ContextWin::LayOut(bool reset_scrolling) {
     const int h = client.y;
     const int t = w / 3;
     m_list_height = h - 45;
+    m_laid_out_size = client;
     m_title_label->SetSize(5, 5, w - 45, 20);
     m_project_name_box->SetSize(5, 5, w - 45, 20);
     for (const auto& [id, button] : m_buttons) {
@@ -552,7 +555,9 @@ void ContextWin::ButtonPressed(int button_id) {
             CloseCurrentProject();
             break;
         case kEditProjectTitle:
-            StartEditingProjectTitle();
+            // The editor takes the focus once the button has let the
+            // pointer go: giving the pointer back takes the focus away.
+            CallAfter(&ContextWin::StartEditingProjectTitle);
             break;
         case kNewContext:
             NewContext();
@@ -561,7 +566,7 @@ void ContextWin::ButtonPressed(int button_id) {
             RemoveContext();
             break;
         case kEditContextName:
-            StartEditingContextName();
+            CallAfter(&ContextWin::StartEditingContextName);
             break;
         case kAddProjectsToContext:
             AddProjectsToContext();
@@ -643,7 +648,7 @@ void ContextWin::NewContext() {
     g_store->SetPref("user_context", name);
     g_store->SetPref("context", "user");
     g_store->NotifyPrefsUsers();
-    StartEditingContextName();
+    CallAfter(&ContextWin::StartEditingContextName);
 }
 
 void ContextWin::RemoveContext() {
@@ -704,10 +709,15 @@ void ContextWin::OnPaint(wxPaintEvent&) {
 }
 
 void ContextWin::OnSize(wxSizeEvent& event) {
+    event.Skip();
+    // The toolkit also reports the size the window had already when it is
+    // first shown: that keeps the lists as they are.
+    if (GetClientSize() == m_laid_out_size) {
+        return;
+    }
     HideEditors();
     LayOut(true);
     Refresh(false);
-    event.Skip();
 }
 
 void ContextWin::OnClose(wxCloseEvent& event) {

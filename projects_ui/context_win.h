@@ -130,4 +130,5 @@ class ContextWin : public wxFrame,
     std::array<ScrollBar*, 2> m_scroll_bars{};
     std::array<bool, 2> m_scroll_shown{};
     int m_list_height = 0;
+    wxSize m_laid_out_size;  // the client size of the last layout
 };
