@@ -404,7 +404,17 @@ TEST_P(KeptProjectTest, TheCurrentProjectStaysSelectedAndTheChosenOneIsKept) {
 INSTANTIATE_TEST_SUITE_P(Results, KeptProjectTest,
                          testing::Values(ProjectOpenResult::kCancelled,
                                          ProjectOpenResult::kHeldElsewhere,
-                                         ProjectOpenResult::kFailed));
+                                         ProjectOpenResult::kFailed),
+                         [](const testing::TestParamInfo<ProjectOpenResult>& result) {
+                             switch (result.param) {
+                                 case ProjectOpenResult::kCancelled:
+                                     return "Cancelled";
+                                 case ProjectOpenResult::kHeldElsewhere:
+                                     return "HeldElsewhere";
+                                 default:
+                                     return "Failed";
+                             }
+                         });
 
 TEST_F(ContextWinTest, AFailedQuietSaveKeepsTheCurrentProjectWithoutSwitching) {
     m_host.current = Add("Novel", "u1", {}, "file_1");
