@@ -48,6 +48,10 @@ class ListView : public wxPanel, public ITimerUser, public IMoodFollower {
     std::optional<std::string> GetSelectedText() const;
 
     int RowCount() const { return static_cast<int>(m_rows.size()); }
+    // A row as added (0 <= row < RowCount()).
+    const std::string& RowText(int row) const { return m_rows[row].text; }
+    void* RowData(int row) const { return m_rows[row].data; }
+    bool RowRemovable(int row) const { return m_rows[row].removable; }
     int SelectedRow() const { return m_selected_row; }
     int HoverRow() const { return m_hover_row; }
     int FirstVisibleRow() const { return m_first_visible_row; }
