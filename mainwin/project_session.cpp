@@ -84,8 +84,13 @@ LoadResult ProjectSession::Load() {
     }
     m_surface.SetRichTextMode(!plain);
     base_text_view* pad = m_surface.PadView();
-    pad->set_text("");
+    // The text is replaced once, by the file's; a pad that cannot be read
+    // shows nothing of it (emptied on the control itself: the view keeps
+    // the file marked unread, so it is never saved over).
     const bool pad_read = pad->load_file(PadFile());
+    if (!pad_read) {
+        pad->control()->set_text(wxString());
+    }
     m_project = g_store->Projects().RecordForWorkingFolder(&m_window, m_folder, m_project_file);
     m_surface.LoadNotes(m_folder);
     m_surface.SetDesk(0);
