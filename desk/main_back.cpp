@@ -253,7 +253,7 @@ Item* MainBack::PutOnCurrentDesk(std::unique_ptr<Item> item) {
     Item* added = item.get();
     m_items.Add(std::move(item), m_items.Current());
     added->UpdatePosition();
-    if (m_host) {
+    if (m_host && !m_loading_notes) {
         m_host->Relayout();
     }
     Refresh(false);
@@ -693,6 +693,7 @@ bool MainBack::LoadNotes(const std::string& project_folder) {
     ClearDesks();
     SetTextTarget(nullptr);
     std::array<DeskItems, kDeskCount> desks = ReadProjectDesks(project_folder);
+    m_loading_notes = true;
     for (int desk = 0; desk < kDeskCount; ++desk) {
         m_items.SetCurrent(desk);
         for (const DeskItem& entry : desks[desk]) {
@@ -711,6 +712,10 @@ bool MainBack::LoadNotes(const std::string& project_folder) {
             }
         }
     }
+    m_loading_notes = false;
     SetDesk(0);
+    if (m_host) {
+        m_host->Relayout();
+    }
     return true;
 }

@@ -225,5 +225,8 @@ class MainBack : public BackWindow, public ITimerUser {
     std::weak_ptr<const Mood> m_mood;
     std::unique_ptr<Timer> m_pick_timer;
     bool m_new_photo_dragged = false;
+    // While a project's notes are loaded the window is laid out once at the
+    // end, not after every item.
+    bool m_loading_notes = false;
     std::uint64_t m_waiting_photo = 0;  // Id() of the photo dropped, about to ask for its picture
 };

@@ -1,7 +1,9 @@
 #include "mainwin/file_commands.h"
 
 #include <memory>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "mainwin/archive_progress_dialog.h"
 #include "mainwin/error_box.h"
@@ -79,6 +81,36 @@ bool PackNotebook(MainWindow& window) {
     return true;
 }
 
+// Loads the window's working folder, just made the session's, as the
+// project shown.
+void LoadShownFolder(MainWindow& window) {
+    ProjectSession& session = window.Session();
+    const std::string& folder = session.Folder();
+    session.SetFileName("");
+    LoadProject(window);
+    window.GetUndoStack()->clear();
+    const std::string file = session.Project() ? session.Project()->project_file : "";
+    session.SetFileName(file);
+    session.SetProjectFile(file);
+    platform::EnsureFolder(folder + "/space0");
+    session.SetPromptOnClose(false);
+    window.SetTitleFromProject();
+}
+
+// The folder's project is open in another running copy of the program.
+void SayHeldElsewhere(MainWindow& window, const std::string& folder) {
+    const std::optional<std::string> uuid = g_store->Projects().UuidOfOpenFolder(folder);
+    const ProjectInfo* project = uuid ? g_store->Projects().FindProjectByUuid(*uuid) : nullptr;
+    const std::string name = project && !project->project_title.empty()
+                                 ? "\"" + project->project_title + "\""
+                                 : "The project in " + folder;
+    ShowError(&window,
+              name +
+                  " is open in another Penwick window. Work on it there, or close it there "
+                  "and try again.",
+              "Project In Use", wxICON_EXCLAMATION);
+}
+
 }  // namespace
 
 void NewProject(MainWindow& window) {
@@ -131,37 +163,61 @@ bool LoadProject(MainWindow& window) {
     return true;
 }
 
-bool SwitchToFolder(MainWindow& window, const std::string& folder) {
+ProjectOpenResult SwitchToFolder(MainWindow& window, const std::string& folder) {
+    if (folder.empty() || !platform::FolderExists(folder)) {
+        return ProjectOpenResult::kNotFound;
+    }
+    if (folder == window.Session().Folder()) {
+        return ProjectOpenResult::kOpened;
+    }
+    // Another running copy's folder is never loaded under it: two windows
+    // saving into one folder would overwrite each other's work.
+    FolderLock incoming;
+    if (!incoming.Acquire(folder)) {
+        SayHeldElsewhere(window, folder);
+        return ProjectOpenResult::kHeldElsewhere;
+    }
+    std::vector<std::string> unreadable;
+    switch (ProjectSession::Inspect(folder, unreadable)) {
+        case FolderState::kNoPad:
+            return ProjectOpenResult::kNotFound;
+        case FolderState::kDamaged:
+            ShowError(&window, "Penwick could not read " + DescribeFiles(unreadable, folder) +
+                                   " in " + folder +
+                                   ", so that project was not opened. Its files are left as "
+                                   "they are.");
+            return ProjectOpenResult::kFailed;
+        case FolderState::kLoadable:
+            break;
+    }
     // The typing of the project shown reaches its folder before another
     // folder takes its place.
     if (!SaveWorkingFolder(window, "the other project was not opened")) {
-        return false;
+        return ProjectOpenResult::kFailed;
     }
-    return ShowWorkingFolder(window, folder);
+    if (AskAboutChanges(window, false) == SaveAnswer::kCancelled) {
+        return ProjectOpenResult::kCancelled;
+    }
+    window.Session().AdoptFolder(folder, std::move(incoming));
+    LoadShownFolder(window);
+    return ProjectOpenResult::kOpened;
 }
 
 bool ShowWorkingFolder(MainWindow& window, const std::string& folder) {
-    ProjectSession& session = window.Session();
     // A folder without a pad is no project: the window stays as it is.
     const bool switched = !folder.empty() && platform::FolderExists(folder) && HoldsPadFile(folder);
     if (switched) {
         LockWorkingFolder(window, folder);
-        session.SetFileName("");
-        LoadProject(window);
-        window.GetUndoStack()->clear();
-        const std::string file = session.Project() ? session.Project()->project_file : "";
-        session.SetFileName(file);
-        session.SetProjectFile(file);
-        platform::EnsureFolder(folder + "/space0");
-        session.SetPromptOnClose(false);
+        LoadShownFolder(window);
+    } else {
+        window.SetTitleFromProject();
     }
-    window.SetTitleFromProject();
     return switched;
 }
 
-bool OpenProjectFile(MainWindow& window, const std::string& path) {
-    if (path.empty()) {
-        return false;
+ProjectOpenResult OpenProjectFile(MainWindow& window, const std::string& path, bool ask) {
+    if (path.empty() || !platform::FileExists(path)) {
+        return ProjectOpenResult::kNotFound;
     }
     bool itx = platform::HasExtension(path, ".itx");
     if (!itx && !platform::HasExtension(path, ".txt")) {
@@ -170,26 +226,32 @@ bool OpenProjectFile(MainWindow& window, const std::string& path) {
         window.AskWriter(
             "Penwick opens project files (.itx) and text files (.txt) only. Could not open " + path,
             {"Okay"}, 4);
-        return false;
+        return ProjectOpenResult::kFailed;
     }
     if (!SaveWorkingFolder(window, "the file was not opened")) {
-        return false;
+        return ProjectOpenResult::kFailed;
+    }
+    if (ask && AskAboutChanges(window, false) == SaveAnswer::kCancelled) {
+        return ProjectOpenResult::kCancelled;
     }
     std::string new_folder = g_store->NewFileFolder();
     if (new_folder.empty()) {
         ShowError(&window, "Penwick could not make a working folder for " + path + ".");
-        return false;
+        return ProjectOpenResult::kFailed;
     }
     ProjectSession& session = window.Session();
     if (itx) {
         ArchiveProgressDialog progress(&window, "Opening project file...");
         UnpackedProject unpacked = UnpackProjectFile(path, new_folder, progress.Callback());
-        if (!unpacked.unzip.Clean() || !HoldsPadFile(new_folder)) {
+        // What was unpacked is looked at before the project shown goes.
+        std::vector<std::string> unreadable;
+        if (!unpacked.unzip.Clean() ||
+            ProjectSession::Inspect(new_folder, unreadable) != FolderState::kLoadable) {
             window.AskWriter("Sorry, could not open " + path, {"Okay"}, 4);
             platform::DeleteFolderTree(new_folder);
             window.SetTitleFromProject();
             window.Relayout();
-            return false;
+            return ProjectOpenResult::kFailed;
         }
         window.GetUndoStack()->clear();
         session.AdoptFolder(new_folder, std::move(unpacked.lock));
@@ -205,7 +267,7 @@ bool OpenProjectFile(MainWindow& window, const std::string& path) {
             window.AskWriter("Sorry, could not open " + path, {"Okay"}, 4);
             platform::DeleteFolderTree(new_folder);
             window.SetTitleFromProject();
-            return false;
+            return ProjectOpenResult::kFailed;
         }
         wxString text = plain->control()->GetValue();
         window.GetUndoStack()->clear();
@@ -228,7 +290,7 @@ bool OpenProjectFile(MainWindow& window, const std::string& path) {
     SaveWorkingFolder(window, "it is kept only in this window until a save succeeds");
     window.SetTitleFromProject();
     window.Relayout();
-    return true;
+    return ProjectOpenResult::kOpened;
 }
 
 void ImportProjectFile(MainWindow& window) {
@@ -246,7 +308,7 @@ void ImportProjectFile(MainWindow& window) {
 
 bool ImportProjectFileFrom(MainWindow& window, const std::string& path) {
     const std::string old_folder = window.Session().Folder();
-    if (!OpenProjectFile(window, path)) {
+    if (OpenProjectFile(window, path) != ProjectOpenResult::kOpened) {
         return false;
     }
     if (platform::HasExtension(path, ".itx") && g_store->GetBoolPref("always_warn_on_close") &&

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "projects_ui/projects_window_host.h"
+
 class MainWindow;
 
 // The main window's file commands: new projects, project files (".itx", or
@@ -23,14 +25,22 @@ void LockWorkingFolder(MainWindow& window, const std::string& folder);
 // that could not be read is said.
 bool LoadProject(MainWindow& window);
 
-// Shows another working folder that is already open.
-bool SwitchToFolder(MainWindow& window, const std::string& folder);
+// Shows another working folder that is already open. The folder is taken
+// only when its lock is free and what it holds can be read, and the project
+// shown only once it is saved and, when due, the save question answered;
+// otherwise the window stays on it as it was and says why (a folder that
+// is gone or holds no pad is not said).
+ProjectOpenResult SwitchToFolder(MainWindow& window, const std::string& folder);
 // Loads a working folder into the window without saving the one shown.
 bool ShowWorkingFolder(MainWindow& window, const std::string& folder);
 
 // Opens a project file (".itx") or a text file (".txt") as a project of its
-// own; any other file is refused with a message.
-bool OpenProjectFile(MainWindow& window, const std::string& path);
+// own; any other file is refused with a message, and a file that is not
+// there is not found (nothing said). A file that cannot be read, or a
+// project shown that cannot be saved, leaves the window on it as it was.
+// With `ask`, the save question is asked when due once the project shown
+// is saved (a command that asked before choosing the file passes false).
+ProjectOpenResult OpenProjectFile(MainWindow& window, const std::string& path, bool ask = false);
 // Command Import project file: the save question, then a file to open.
 void ImportProjectFile(MainWindow& window);
 bool ImportProjectFileFrom(MainWindow& window, const std::string& path);

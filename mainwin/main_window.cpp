@@ -20,6 +20,7 @@
 #include "mainwin/menu_styles.h"
 #include "mainwin/menu_win.h"
 #include "mainwin/project_session.h"
+#include "mainwin/project_switching.h"
 #include "mainwin/projects_view.h"
 #include "mainwin/save_commands.h"
 #include "mainwin/user_moods_menu.h"
@@ -348,6 +349,30 @@ ProjectInfo* MainWindow::CurrentProject() const {
 
 void MainWindow::SetCurrentProject(ProjectInfo* project) {
     m_session->SetProject(project);
+}
+
+bool MainWindow::SaveProjectQuietly(bool with_project_file) {
+    return ::SaveProjectQuietly(*this, with_project_file);
+}
+
+SaveChangesAnswer MainWindow::AskToSaveChanges() {
+    return AskSaveChanges(*this, "No");
+}
+
+void MainWindow::CloseCurrentProject() {
+    ::CloseCurrentProject(*this);
+}
+
+ProjectOpenResult MainWindow::SwitchToOpenProject(const std::string& folder) {
+    return SwitchToFolder(*this, folder);
+}
+
+ProjectOpenResult MainWindow::OpenProjectFromFile(const std::string& path) {
+    return OpenProjectFile(*this, path, true);
+}
+
+void MainWindow::StartNewProject() {
+    NewProject(*this);
 }
 
 void MainWindow::ShowRestoreError(const std::string& message) {

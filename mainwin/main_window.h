@@ -12,6 +12,7 @@
 #include "mainwin/print_commands.h"
 #include "projects/i_project_window.h"
 #include "projects/notebook_restore.h"
+#include "projects_ui/projects_window_host.h"
 #include "tools/i_prefs_win_host.h"
 #include "widgets/callback_interfaces.h"
 #include "widgets/cover_dialog.h"
@@ -45,6 +46,7 @@ class MainWindow : public wxFrame,
                    public ITimerUser,
                    public IProjectWindow,
                    public INotebookRestoreWindow,
+                   public IProjectsWindowHost,
                    public CoverDialog::Host,
                    public IPrefsWinHost {
   public:
@@ -128,13 +130,22 @@ class MainWindow : public wxFrame,
     // ITimerUser: the autosave and the quick save.
     void TimerFired(int timer_id) override;
 
-    // IProjectWindow
+    // IProjectWindow (CurrentProject serves IProjectsWindowHost too)
     int AskWriter(const std::string& message, const std::vector<std::string>& buttons,
                   int line_count) override;
     bool SaveOpenFolderToNewFile(const std::string& folder) override;
     std::string GetProjectFolder() const override;
     ProjectInfo* CurrentProject() const override;
     void SetCurrentProject(ProjectInfo* project) override;
+
+    // IProjectsWindowHost: the file and save commands over this window.
+    bool SaveProjectQuietly(bool with_project_file) override;
+    SaveChangesAnswer AskToSaveChanges() override;
+    void CloseCurrentProject() override;
+    ProjectOpenResult SwitchToOpenProject(const std::string& folder) override;
+    ProjectOpenResult OpenProjectFromFile(const std::string& path) override;
+    void StartNewProject() override;
+    void RetitleFromProject() override { SetTitleFromProject(); }
 
     // INotebookRestoreWindow
     void ShowRestoreError(const std::string& message) override;

@@ -84,8 +84,13 @@ LoadResult ProjectSession::Load() {
     }
     m_surface.SetRichTextMode(!plain);
     base_text_view* pad = m_surface.PadView();
-    pad->set_text("");
+    // The text is replaced once, by the file's; a pad that cannot be read
+    // shows nothing of it (emptied on the control itself: the view keeps
+    // the file marked unread, so it is never saved over).
     const bool pad_read = pad->load_file(PadFile());
+    if (!pad_read) {
+        pad->control()->set_text(wxString());
+    }
     m_project = g_store->Projects().RecordForWorkingFolder(&m_window, m_folder, m_project_file);
     m_surface.LoadNotes(m_folder);
     m_surface.SetDesk(0);
@@ -96,6 +101,39 @@ LoadResult ProjectSession::Load() {
     }
     MarkProjectFileCurrent();
     return pad_read ? LoadResult::kLoaded : LoadResult::kPadUnreadable;
+}
+
+FolderState ProjectSession::Inspect(const std::string& folder,
+                                    std::vector<std::string>& unreadable) {
+    // Whatever stands at the pad's name counts: a folder there is a damaged
+    // project, not a missing one.
+    auto present = [](const std::string& path) {
+        return platform::FileExists(path) || platform::FolderExists(path);
+    };
+    std::string pad = folder + "/pad.txt";
+    if (!present(pad)) {
+        pad = folder + "/pad.rtf";
+        if (!present(pad)) {
+            return FolderState::kNoPad;
+        }
+    }
+    const std::size_t known = unreadable.size();
+    if (!platform::ReadWholeFile(pad)) {
+        unreadable.push_back(pad);
+    }
+    // A desk whose notes cannot be read would show empty, and the next save
+    // would write that over them.
+    for (int desk = 0; desk < kDeskCount; ++desk) {
+        const std::string desk_folder = DeskFolder(folder, desk);
+        const std::string notes = NotesFilePath(desk_folder);
+        if (platform::FileExists(desk_folder)) {
+            unreadable.push_back(desk_folder);
+        } else if (platform::FolderExists(notes) ||
+                   (platform::FileExists(notes) && !platform::ReadWholeFile(notes))) {
+            unreadable.push_back(notes);
+        }
+    }
+    return unreadable.size() == known ? FolderState::kLoadable : FolderState::kDamaged;
 }
 
 void ProjectSession::ClearPadAndDesks() {

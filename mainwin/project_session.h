@@ -25,6 +25,16 @@ enum class LoadResult {
     kPadUnreadable,
 };
 
+// How a working folder looks to Load, told before anything is loaded.
+enum class FolderState {
+    kLoadable,
+    // Neither "pad.txt" nor "pad.rtf" is there: no project lives in it.
+    kNoPad,
+    // Something Load reads is there but cannot be read: the pad, a desk's
+    // folder or its notes file.
+    kDamaged,
+};
+
 // The project a main window shows: its working folder in the data folder
 // and the lock held on it, the project record, the project file it came
 // from or is saved to, its paper, and the pad and notes on the desk surface
@@ -83,6 +93,10 @@ class ProjectSession {
     std::string PadFile() const;
     // Loads the working folder's pad, project record, notes and paper.
     LoadResult Load();
+    // Looks at what Load would read of `folder` without loading it; the
+    // files that could not be read are added to `unreadable`. A window
+    // checks a folder this way before it lets go of the one it shows.
+    static FolderState Inspect(const std::string& folder, std::vector<std::string>& unreadable);
     // An empty plain-text pad on desk 0 with every desk cleared.
     void ClearPadAndDesks();
 

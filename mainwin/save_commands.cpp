@@ -13,8 +13,22 @@ namespace {
 // large that the question is cut off.
 const int kSaveQuestionLines = 5;
 
-// "pad.txt, space1/notes.xml" from the paths of files: those in the working
-// folder are named from it.
+// The question about the project file, with the label of its No button.
+SaveAnswer AskAboutProjectFile(MainWindow& window, const std::string& no_label) {
+    switch (AskSaveChanges(window, no_label)) {
+        case SaveChangesAnswer::kYes:
+            return SaveExportedProjectFile(window, false) ? SaveAnswer::kSaved
+                                                          : SaveAnswer::kCancelled;
+        case SaveChangesAnswer::kNo:
+            return SaveAnswer::kNotSaved;
+        case SaveChangesAnswer::kCancel:
+            break;
+    }
+    return SaveAnswer::kCancelled;
+}
+
+}  // namespace
+
 std::string DescribeFiles(const std::vector<std::string>& files, const std::string& folder) {
     std::string text;
     for (const std::string& file : files) {
@@ -26,21 +40,17 @@ std::string DescribeFiles(const std::vector<std::string>& files, const std::stri
     return text;
 }
 
-// The question about the project file, with the label of its No button.
-SaveAnswer AskAboutProjectFile(MainWindow& window, const std::string& no_label) {
+SaveChangesAnswer AskSaveChanges(MainWindow& window, const std::string& no_label) {
     switch (window.AskWriter("Do You Want To Save Your Changed Document?",
                              {"Yes, Save", no_label, "Cancel Close"}, kSaveQuestionLines)) {
         case 0:
-            return SaveExportedProjectFile(window, false) ? SaveAnswer::kSaved
-                                                          : SaveAnswer::kCancelled;
+            return SaveChangesAnswer::kYes;
         case 1:
-            return SaveAnswer::kNotSaved;
+            return SaveChangesAnswer::kNo;
         default:
-            return SaveAnswer::kCancelled;
+            return SaveChangesAnswer::kCancel;
     }
 }
-
-}  // namespace
 
 bool SaveProjectOrSay(MainWindow& window) {
     ProjectSession& session = window.Session();
@@ -90,6 +100,10 @@ SaveAnswer AskToSave(MainWindow& window, bool forced) {
     if (!SaveWorkingFolder(window, "the window stays on it")) {
         return SaveAnswer::kCancelled;
     }
+    return AskAboutChanges(window, forced);
+}
+
+SaveAnswer AskAboutChanges(MainWindow& window, bool forced) {
     const ProjectSession& session = window.Session();
     if (!forced && (!session.PromptOnClose() || !g_store->GetBoolPref("always_warn_on_close"))) {
         return SaveAnswer::kSaved;

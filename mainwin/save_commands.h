@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "projects_ui/projects_window_host.h"
+
 class MainWindow;
 
 // The main window's saving as the writer sees it: failed saves said in
@@ -17,6 +19,14 @@ enum class SaveAnswer {
     // The writer cancelled, or a save failed: stay.
     kCancelled,
 };
+
+// "pad.txt, space1/notes.xml" from the paths of files: those in `folder`
+// are named from it.
+std::string DescribeFiles(const std::vector<std::string>& files, const std::string& folder);
+
+// Asks "Do You Want To Save Your Changed Document?" over the window, with
+// the label of its No button; saves nothing.
+SaveChangesAnswer AskSaveChanges(MainWindow& window, const std::string& no_label);
 
 // Saves the window's project into its working folder, telling the writer in
 // words when that failed; a save that fails again and again is said once
@@ -37,6 +47,8 @@ void QuickSave(MainWindow& window);
 // asked only when the project changed since it was opened or its project
 // file written, and only when `forced` or the window may prompt on close.
 SaveAnswer AskToSave(MainWindow& window, bool forced);
+// The question alone, for a command that saved the working folder itself.
+SaveAnswer AskAboutChanges(MainWindow& window, bool forced);
 
 // Saves everything before the window closes. When something could not be
 // saved, or the project file would be left behind its project, the writer

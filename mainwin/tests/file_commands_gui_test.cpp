@@ -152,7 +152,7 @@ TEST_F(FileCommandsTest, SavedProjectFileOpensAgainAsAProjectOfItsOwn) {
 
     std::string first_folder = window->Session().Folder();
     SetPad(window, "something else");
-    ASSERT_TRUE(OpenProjectFile(*window, file));
+    ASSERT_EQ(OpenProjectFile(*window, file), ProjectOpenResult::kOpened);
     EXPECT_EQ(Pad(window), "Chapter one\nwith two lines");
     EXPECT_NE(window->Session().Folder(), first_folder);
     EXPECT_TRUE(FolderLock::IsFree(first_folder)) << "the lock moved with the window";
@@ -171,7 +171,7 @@ TEST_F(FileCommandsTest, ATextFileIsSavedAsThePadAloneAndOpensAsANewProject) {
         const std::string other = g_store->Paths().projects_folder + "/" + name;
         WriteFile(other, "caf\xe9 from elsewhere");
         ProjectInfo* before = window->CurrentProject();
-        ASSERT_TRUE(OpenProjectFile(*window, other));
+        ASSERT_EQ(OpenProjectFile(*window, other), ProjectOpenResult::kOpened);
         EXPECT_EQ(Pad(window), "caf\xc3\xa9 from elsewhere");
         EXPECT_NE(window->CurrentProject(), before);
         EXPECT_TRUE(platform::FileExists(window->Session().Folder() + "/pad.txt"))
@@ -183,23 +183,39 @@ TEST_F(FileCommandsTest, OtherFilesAndDamagedProjectFilesAreRefusedAndNothingCha
     MainWindow* window = NewWindow("kept text");
     std::string folder = window->Session().Folder();
     int folders = WorkingFolders();
-    std::string damaged = g_store->Paths().projects_folder + "/broken.itx";
-    WriteFile(damaged, "this is no zip");
-    std::string other = g_store->Paths().projects_folder + "/letter.doc";
-    WriteFile(other, "binary");
-    // A text file that cannot be read.
-    std::string missing = g_store->Paths().projects_folder + "/gone.txt";
-
-    for (const std::string& path : {damaged, other, missing}) {
+    const std::string projects = g_store->Paths().projects_folder;
+    WriteFile(projects + "/broken.itx", "this is no zip");
+    WriteFile(projects + "/letter.doc", "binary");
+    // A project file that unpacks whole but whose desk 2 is a file.
+    std::string packed = MakeScratchFolder("desk_is_a_file");
+    WriteFile(packed + "/pad.txt", "its pad");
+    WriteFile(packed + "/space1", "no folder");
+    ASSERT_TRUE(ZipFolder(packed, projects + "/odd_desk.itx"));
+    struct Case {
+        const char* file;
+        ProjectOpenResult result;
+        int warnings;  // "Sorry, could not open" and the refusal are said
+    };
+    const Case cases[] = {
+        {"broken.itx", ProjectOpenResult::kFailed, 1},
+        {"letter.doc", ProjectOpenResult::kFailed, 1},
+        {"odd_desk.itx", ProjectOpenResult::kFailed, 1},
+        // Gone: whoever asked for it tells the writer.
+        {"gone.txt", ProjectOpenResult::kNotFound, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        m_warnings = 0;
         AnswerNextWarning();
-        EXPECT_FALSE(OpenProjectFile(*window, path)) << path;
+        EXPECT_EQ(OpenProjectFile(*window, projects + "/" + c.file), c.result);
+        Yield();
+        EXPECT_EQ(m_warnings, c.warnings);
         EXPECT_EQ(window->Session().Folder(), folder);
         EXPECT_EQ(window->Session().ProjectFile(), "");
         EXPECT_EQ(Pad(window), "kept text");
         EXPECT_EQ(WorkingFolders(), folders) << "no folder is left behind";
         EXPECT_FALSE(FolderLock::IsFree(folder));
     }
-    EXPECT_EQ(m_warnings, 3);
 }
 
 TEST_F(FileCommandsTest, ANotebookSavedAndOpenedAgainBringsBackItsProjects) {
@@ -411,7 +427,7 @@ TEST_F(FileCommandsTest, SaveActiveToNewFileSavesTheProjectThatWasActive) {
         std::string story = projects + "/story.itx";
         ASSERT_TRUE(SaveExportedProjectFileTo(*window, story));
         std::string first = window->Session().Folder();
-        ASSERT_TRUE(OpenProjectFile(*window, story));
+        ASSERT_EQ(OpenProjectFile(*window, story), ProjectOpenResult::kOpened);
         // The folder the file was written from is closed: the project is
         // open in the window's folder alone.
         g_store->Projects().UnregisterOpenFolder(first);
@@ -428,7 +444,7 @@ TEST_F(FileCommandsTest, SaveActiveToNewFileSavesTheProjectThatWasActive) {
         window->files = {rescue};
         m_warnings = 0;
         AnswerNextWarning(0);  // "Save Active to New File"
-        ASSERT_TRUE(SwitchToFolder(*window, copy));
+        ASSERT_EQ(SwitchToFolder(*window, copy), ProjectOpenResult::kOpened);
         EXPECT_EQ(m_warnings, 1);
         EXPECT_EQ(Pad(window), "the copy's pad");
         if (rescue.size() > 4 && rescue.compare(rescue.size() - 4, 4, ".txt") == 0) {
@@ -456,7 +472,7 @@ TEST_F(FileCommandsTest, AnOpenedProjectThatCannotBeSavedIsSaid) {
 
     MainWindow* window = NewWindow("before");
     DialogAnswers answers;
-    EXPECT_TRUE(OpenProjectFile(*window, file));
+    EXPECT_EQ(OpenProjectFile(*window, file), ProjectOpenResult::kOpened);
     EXPECT_EQ(Pad(window), "opened text");
     ASSERT_EQ(answers.asked.size(), 1u);
     EXPECT_EQ(answers.asked[0].caption, "Error");
