@@ -108,6 +108,14 @@ void ZoomTo(MainWindow& window) {
     SetZoom(window, kPercent / 100.0, true);
 }
 
+// The Projects window comes and goes, and "show_projects_dialog" keeps
+// whether it is there at the next start.
+void ToggleProjectsWindow(MainWindow& window) {
+    const bool show = !window.ProjectsWindowShown();
+    window.ShowProjectsWindow(show);
+    g_store->SetBoolPref("show_projects_dialog", show);
+}
+
 void ToggleFreeWriteClock(MainWindow& window) {
     FreeWriteTimer* clock = window.FreeWriteClock();
     if (clock->IsShown()) {
@@ -249,7 +257,7 @@ const CommandRow kRows[] = {
     {kCmdPreferences, M::kView, "&Preferences...\tCtrl+,", Ctrl(','), kAlways, ShowPreferences},
 
     {kCmdToggleProjects, M::kProjects, "Toggle Showing Projects Dialog\tShift+Ctrl+P",
-     CtrlShift('P'), kNotYet, nullptr},
+     CtrlShift('P'), kAlways, ToggleProjectsWindow},
     {kCmdShowTwitter, M::kProjects, "Show Twitter\tShift+Ctrl+T", CtrlShift('T'), kNotYet, nullptr},
     {kCmdFreewriteClock, M::kProjects, "Show/Hide Freewrite Clock", kNoKey, kAlways,
      ToggleFreeWriteClock},

@@ -27,6 +27,7 @@
 #include "mainwin/view_commands.h"
 #include "platform/diagnostic_log.h"
 #include "platform/file_system.h"
+#include "projects_ui/context_win.h"
 #include "store/app_store.h"
 #include "store/picture_decode.h"
 #include "text/base_text_view.h"
@@ -98,6 +99,7 @@ MainWindow::MainWindow(const std::string& title, int x, int y, int width, int he
     }
     // Hidden until its menu command shows it.
     m_free_write_clock = new FreeWriteTimer(this);
+    m_projects_window = new ContextWin(this, *this);
     Relayout();
     // Full screen as the writer left it, once the frame is on the display.
     if (g_store->GetBoolPref("is_full_screen")) {
@@ -126,6 +128,7 @@ MainWindow::MainWindow(const std::string& title, const std::string& working_fold
         m_session->MarkProjectFileCurrent();  // an empty project, as opened
     }
     SetTitleFromProject();
+    ShowProjectsWindowAtStart();
 }
 
 MainWindow::MainWindow(const std::string& title, int x, int y, int width, int height)
@@ -141,9 +144,14 @@ MainWindow::MainWindow(const std::string& title, int x, int y, int width, int he
     m_session->MarkProjectFileCurrent();
     Relayout();
     SetTitleFromProject();
+    ShowProjectsWindowAtStart();
 }
 
 MainWindow::~MainWindow() {
+    // The Projects window asks this window for its project whenever the
+    // store changes: it goes before anything it could ask about.
+    delete m_projects_window;
+    m_projects_window = nullptr;
     m_autosave.reset();
     m_quick_save.reset();
     m_session->WaitForWrites();
@@ -164,6 +172,23 @@ MainWindow::~MainWindow() {
     m_menus.reset();
 }
 
+void MainWindow::ShowProjectsWindowAtStart() {
+    m_projects_window->PrefsChanged();
+    if (g_store->GetBoolPref("show_projects_dialog")) {
+        m_projects_window->Show();
+    }
+}
+
+bool MainWindow::ProjectsWindowShown() const {
+    return m_projects_window && m_projects_window->IsShown();
+}
+
+void MainWindow::ShowProjectsWindow(bool show) {
+    if (m_projects_window) {
+        m_projects_window->Show(show);
+    }
+}
+
 void MainWindow::BuildMenus() {
     std::vector<std::shared_ptr<const Mood>> moods;
     for (const auto& [file, mood] : g_store->BuiltInMoods()) {
@@ -180,6 +205,9 @@ void MainWindow::SetTitleFromProject() {
     const ProjectInfo* project = m_session->Project();
     std::string title = project ? project->project_title : std::string();
     SetTitle(wxString::FromUTF8("Penwick - " + title + " : " + m_session->ProjectFile()));
+    if (m_projects_window) {
+        m_projects_window->SetTitleText(title);
+    }
     if (project) {
         g_store->SetPref("selected_project", project->uuid);
     }

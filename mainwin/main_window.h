@@ -20,6 +20,7 @@
 class MenuBarBuilder;
 class MenuWin;
 class ArchiveProgressDialog;
+class ContextWin;
 class FreeWriteTimer;
 class ProjectSession;
 class ProjectsView;
@@ -109,6 +110,9 @@ class MainWindow : public wxFrame,
     MenuWin* FadeMenu() const { return m_fade_menu; }
     // The free-write clock, made hidden with the window and gone with it.
     FreeWriteTimer* FreeWriteClock() const { return m_free_write_clock; }
+    // The Projects window, made with the window and shown at start when
+    // "show_projects_dialog" asks for it.
+    ContextWin* ProjectsWindow() const { return m_projects_window; }
     // CoverDialog::Host
     void HideFadeMenu() override;
 
@@ -117,9 +121,9 @@ class MainWindow : public wxFrame,
     // The float or fade menu and the left menu.
     void RebuildMenus() override;
     void SetPadHideScroll(bool hide) override;
-    // The window has no floating Projects window yet: it is never shown.
-    bool ProjectsWindowShown() const override { return false; }
-    void ShowProjectsWindow(bool /*show*/) override {}
+    // The floating Projects window.
+    bool ProjectsWindowShown() const override;
+    void ShowProjectsWindow(bool show) override;
     // The left menu is shown while the float menu's panel is docked.
     bool LeftMenuShown() const override;
     void ShowLeftMenu(bool show) override;
@@ -160,6 +164,8 @@ class MainWindow : public wxFrame,
   private:
     MainWindow(const std::string& title, int x, int y, int width, int height, bool);
     void BuildMenus();
+    // The Projects window's lists follow the project just loaded.
+    void ShowProjectsWindowAtStart();
     void OnClose(wxCloseEvent& event);
     void OnMove(wxMoveEvent& event);
     void OnSize(wxSizeEvent& event);
@@ -182,6 +188,7 @@ class MainWindow : public wxFrame,
     MenuWin* m_float_menu = nullptr;  // owned by the frame, as its children
     MenuWin* m_fade_menu = nullptr;
     FreeWriteTimer* m_free_write_clock = nullptr;  // owned by the frame
+    ContextWin* m_projects_window = nullptr;       // goes first when the window goes
     long m_full_screen_style = 0;                  // what full screen hides
     // The frame's place before full screen, when it was sized to the
     // display by hand (no window manager did it).

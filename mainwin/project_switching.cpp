@@ -14,10 +14,9 @@ bool SaveProjectQuietly(MainWindow& window, bool with_project_file) {
     if (!SaveProjectOrSay(window)) {
         return false;
     }
-    if (!with_project_file || window.Session().FileName().empty()) {
-        return true;
-    }
-    return SaveExportedProjectFile(window, false);
+    // A project without a file yet asks for one: the writer said to keep
+    // it, and its working folder may be about to go.
+    return !with_project_file || SaveExportedProjectFile(window, false);
 }
 
 void CloseCurrentProject(MainWindow& window) {

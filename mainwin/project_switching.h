@@ -8,8 +8,9 @@ class MainWindow;
 // OpenProjectFile.
 
 // Saves the project into its working folder (a failure is said once until
-// a save works); with `with_project_file`, also writes its project file
-// when it has one. False when something could not be saved.
+// a save works); with `with_project_file`, also writes its project file,
+// asking for its name when it has none yet. False when something could not
+// be saved or the writer cancelled the file's name.
 bool SaveProjectQuietly(MainWindow& window, bool with_project_file);
 
 // Closes the project shown: its working folder is deleted, its open-files

@@ -580,9 +580,16 @@ void ContextWin::ButtonPressed(int button_id) {
 }
 
 void ContextWin::CloseCurrentProject() {
-    m_host.SaveProjectQuietly(false);
+    // Closing deletes the working folder: a project whose typing could not
+    // be saved, or whose file could not be written after Yes, stays open.
+    if (!m_host.SaveProjectQuietly(false)) {
+        return;
+    }
     const SaveChangesAnswer answer = m_host.AskToSaveChanges();
     if (answer == SaveChangesAnswer::kCancel) {
+        return;
+    }
+    if (answer == SaveChangesAnswer::kYes && !m_host.SaveProjectQuietly(true)) {
         return;
     }
     ProjectInfo* closed = m_host.CurrentProject();
@@ -590,9 +597,7 @@ void ContextWin::CloseCurrentProject() {
     // A project that never had a file is gone once closed unsaved. The
     // record outlives the close: the host still points at it until then.
     ProjectStore::Forgotten forgotten;
-    if (answer == SaveChangesAnswer::kYes) {
-        m_host.SaveProjectQuietly(true);
-    } else if (closed && closed->project_file.empty()) {
+    if (answer == SaveChangesAnswer::kNo && closed && closed->project_file.empty()) {
         forgotten = Store().ForgetProject(closed);
     }
     m_host.CloseCurrentProject();

@@ -33,8 +33,9 @@ class IProjectsWindowHost {
 
     virtual ProjectInfo* CurrentProject() const = 0;
     // Saves the current project into its working folder without a
-    // question; with `with_project_file`, also writes its project file when
-    // it has one. False when something could not be saved (said already).
+    // question; with `with_project_file`, also writes its project file
+    // (asking for its name when it has none yet). False when something
+    // could not be saved (said already) or the writer cancelled.
     virtual bool SaveProjectQuietly(bool with_project_file) = 0;
     // Asks whether to save the changed project.
     virtual SaveChangesAnswer AskToSaveChanges() = 0;

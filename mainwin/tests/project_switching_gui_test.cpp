@@ -55,6 +55,20 @@ class AnsweringWindow : public MainWindow {
     }
 };
 
+// A main window whose file dialog answers with `chosen` (empty: cancelled).
+class FileChoosingWindow : public MainWindow {
+  public:
+    explicit FileChoosingWindow(const std::string& folder)
+        : MainWindow("", folder, 0, 0, 800, 700) {}
+    std::string chosen;
+    int dialogs = 0;
+
+    std::string ChooseFile(const std::string&, const std::string&, bool, bool) override {
+        ++dialogs;
+        return chosen;
+    }
+};
+
 class ProjectSwitchingTest : public penwick::test::MainWindowTestBase {
   protected:
     static std::string Pad(MainWindow* window) {
@@ -313,6 +327,30 @@ TEST_F(ProjectSwitchingTest, CancelAtTheSaveQuestionChangesNothing) {
     window->answers = {1};
     EXPECT_EQ(window->SwitchToOpenProject(other), ProjectOpenResult::kOpened);
     EXPECT_EQ(Pad(window), "the other project");
+}
+
+// Yes to the save question before a close writes the project file, asking
+// for its name when the project has none: the working folder goes next.
+TEST_F(ProjectSwitchingTest, SavingWithTheProjectFileAsksForANameWhenThereIsNone) {
+    const std::string shown = OtherOpenFolder("a draft never saved to a file");
+    auto* window = new FileChoosingWindow(shown);
+    window->Show();
+    Yield();
+    ASSERT_EQ(window->Session().FileName(), "");
+
+    EXPECT_FALSE(window->SaveProjectQuietly(true)) << "the file dialog was cancelled";
+    EXPECT_EQ(window->dialogs, 1);
+
+    const std::string file = g_store->Paths().projects_folder + "/draft.itx";
+    window->chosen = file;
+    EXPECT_TRUE(window->SaveProjectQuietly(true));
+    EXPECT_EQ(window->dialogs, 2);
+    EXPECT_TRUE(platform::FileExists(file));
+    EXPECT_EQ(window->CurrentProject()->project_file, file);
+
+    // Without the project file's step nothing is asked.
+    EXPECT_TRUE(window->SaveProjectQuietly(false));
+    EXPECT_EQ(window->dialogs, 2);
 }
 
 TEST_F(ProjectSwitchingTest, TheSaveQuestionGivesTheWritersAnswer) {

@@ -52,13 +52,14 @@ class FakeHost : public IProjectsWindowHost {
     Strings calls;
     SaveChangesAnswer save_answer = SaveChangesAnswer::kNo;
     bool save_succeeds = true;
+    bool file_save_succeeds = true;  // the project file's, after Yes
     // Results by folder or project file; kOpened when not named.
     std::map<std::string, ProjectOpenResult> results;
 
     ProjectInfo* CurrentProject() const override { return current; }
     bool SaveProjectQuietly(bool with_project_file) override {
         calls.push_back(with_project_file ? "save with file" : "save");
-        return save_succeeds;
+        return with_project_file ? file_save_succeeds : save_succeeds;
     }
     SaveChangesAnswer AskToSaveChanges() override {
         calls.push_back("ask");
@@ -483,6 +484,44 @@ TEST_F(ContextWinTest, CancelAtTheSaveQuestionKeepsTheProjectOpen) {
     EXPECT_EQ(m_host.calls, (Strings{"save", "ask"}));
     EXPECT_EQ(m_host.current->uuid, "u1");
     EXPECT_EQ(Projects()->SelectedRow(), 0);
+}
+
+TEST_F(ContextWinTest, AProjectThatCouldNotBeSavedIsNeverClosed) {
+    // Closing deletes the working folder: what could not be saved would be
+    // lost with it.
+    struct Case {
+        const char* what;
+        bool save_succeeds;
+        bool file_save_succeeds;
+        Strings calls;
+    };
+    const Case cases[] = {
+        {"the quiet save failed", false, true, {"save"}},
+        {"the project file was not written after Yes",
+         true,
+         false,
+         {"save", "ask", "save with file"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (m_window) {
+            m_window->Destroy();
+            Yield();
+        }
+        Store().Projects().clear();
+        Store().OpenFolders().clear();
+        m_host.calls.clear();
+        m_host.current = Add("Novel", "u1", {}, "file_1");
+        m_host.save_answer = SaveChangesAnswer::kYes;
+        m_host.save_succeeds = c.save_succeeds;
+        m_host.file_save_succeeds = c.file_save_succeeds;
+        Open();
+        ClickButton(ContextWin::kCloseProject);
+        EXPECT_EQ(m_host.calls, c.calls);
+        ASSERT_NE(m_host.current, nullptr);
+        EXPECT_EQ(m_host.current->uuid, "u1");
+        EXPECT_NE(Store().FindProjectByUuid("u1"), nullptr);
+    }
 }
 
 // ---- Renaming the project ---------------------------------------------------
