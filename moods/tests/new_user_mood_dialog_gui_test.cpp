@@ -181,7 +181,7 @@ TEST_F(NewUserMoodDialogTest, ShowsTheMoodsThumbnailBesideItsName) {
         PlaceOnScreen(&dialog);
         // The display hands the keyboard over in its own time on a busy
         // machine.
-        for (int i = 0; i < 100 && !name_focused; ++i) {
+        for (int i = 0; i < 500 && !name_focused; ++i) {
             name_focused = wxWindow::FindFocus() == dialog.Panel()->NameField();
             if (!name_focused) {
                 wxMilliSleep(10);
