@@ -16,6 +16,7 @@
 #include "mainwin/projects_view.h"
 #include "platform/file_system.h"
 #include "projects/project_info.h"
+#include "projects_ui/context_win.h"
 #include "store/app_store.h"
 #include "tests/support/app_store_test.h"
 #include "tests/support/dialog_answers.h"
@@ -26,6 +27,7 @@
 #include "text/text_panel.h"
 #include "text/undo_stack.h"
 #include "tools/free_write_timer.h"
+#include "widgets/label_box.h"
 #include "widgets/warn_box.h"
 
 using penwick::test::ReadFile;
@@ -155,6 +157,49 @@ TEST_F(MainWindowTest, TheFreewriteClockCommandShowsAndHidesTheClock) {
     window->Close(true);
     Yield();
     EXPECT_FALSE(clock) << "the clock outlived its window";
+}
+
+TEST_F(MainWindowTest, TheProjectsWindowFollowsItsCommandAndStepsAsideForCoveringDialogs) {
+    g_store->SetBoolPref("show_projects_dialog", true);
+    MainWindow* window = NewWindow();
+    wxWeakRef<ContextWin> projects = window->ProjectsWindow();
+    ASSERT_TRUE(projects);
+    EXPECT_EQ(projects->GetParent(), window);
+    EXPECT_TRUE(projects->IsShown()) << "shown at start, as the preference asks";
+    EXPECT_EQ(projects->TitleLabel()->GetText(), window->CurrentProject()->project_title);
+    EXPECT_TRUE(window->GetMenuBar()->IsEnabled(kCmdToggleProjects));
+
+    window->MenuCommand(kCmdToggleProjects);
+    EXPECT_FALSE(projects->IsShown());
+    EXPECT_FALSE(g_store->GetBoolPref("show_projects_dialog"));
+    window->MenuCommand(kCmdToggleProjects);
+    EXPECT_TRUE(projects->IsShown());
+    EXPECT_TRUE(g_store->GetBoolPref("show_projects_dialog"));
+    // The display maps it in its own time: a map arriving after a hide
+    // would mark it shown again.
+    Yield();
+
+    // A covering dialog puts it away while it is up and brings it back.
+    bool shown_meanwhile = true;
+    wxTheApp->CallAfter([&] {
+        for (wxWindow* top : wxTopLevelWindows) {
+            if (auto* box = dynamic_cast<WarnBox*>(top); box && box->IsShown()) {
+                shown_meanwhile = projects->IsShown();
+                box->ButtonPressed(1);
+            }
+        }
+    });
+    window->AskWriter("A question over the desk", {"Okay"}, 2);
+    EXPECT_FALSE(shown_meanwhile);
+    EXPECT_TRUE(projects->IsShown());
+
+    // A new project's title reaches it.
+    window->MenuCommand(kCmdNew);
+    EXPECT_EQ(projects->TitleLabel()->GetText(), window->CurrentProject()->project_title);
+
+    window->Close(true);
+    Yield();
+    EXPECT_FALSE(projects) << "the Projects window outlived its window";
 }
 
 TEST_F(MainWindowTest, NewMovesTheLockAndStartsAnEmptyProject) {
