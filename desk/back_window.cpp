@@ -18,6 +18,11 @@ void BackWindow::SetTextTarget(TextEntryWindow* target) {
     }
 }
 
+void BackWindow::SetNotesDrawn(bool on) {
+    m_notes_drawn = on;
+    Refresh(false);
+}
+
 WeeWin* BackWindow::TargetItem() const {
     if (!m_text_target || m_text_target == static_cast<const TextEntryWindow*>(this)) {
         return nullptr;

@@ -36,6 +36,9 @@ class BackWindow : public wxWindow, public TextEntryWindow {
     void CloseFloats();
     FloatWindow* FloatingNote() const { return m_floating_note; }
     FloatWindow* FloatingPhoto() const { return m_floating_photo; }
+    // The items are drawn (on), or left out while the notes overview shows
+    // them instead; an item made the target meanwhile is not edited.
+    void SetNotesDrawn(bool on);
     bool NotesDrawn() const { return m_notes_drawn; }
     bool DeskDrawn() const { return m_desk_drawn; }
 

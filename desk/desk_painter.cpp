@@ -22,7 +22,10 @@ DeskPainter::DeskPainter()
       m_bottom_drop(PictureBox::SharedTexture("bottom_drop.png")),
       m_right_drop(PictureBox::SharedTexture("right_drop.png")),
       m_midpage(PictureBox::SharedTexture("midpage.png")),
-      m_desk_picture(PictureBox::SharedTexture(DeskPictureName(0).ToStdString())) {}
+      m_desk_picture(PictureBox::SharedTexture(DeskPictureName(0).ToStdString())),
+      m_cross_on(PictureBox::SharedTexture("cross_on.png")),
+      m_cross_hover(PictureBox::SharedTexture("cross_hover.png")),
+      m_cross_pressed(PictureBox::SharedTexture("cross_pressed.png")) {}
 
 void DeskPainter::SetDesk(int desk) {
     m_desk_picture = PictureBox::SharedTexture(DeskPictureName(desk).ToStdString());
@@ -46,14 +49,28 @@ std::optional<PixelPoint> DeskPainter::Paint(wxDC& dc, const DeskScene& scene) c
     } else {
         dc.SetBackground(*wxBLACK_BRUSH);
         dc.Clear();
+        if (scene.hint_shown) {
+            PaintHint(dc);
+        }
     }
 
     std::optional<PixelPoint> arrow;
+    const wxBitmap* cross = scene.crosses == CrossLook::kOn      ? &m_cross_on
+                            : scene.crosses == CrossLook::kHover ? &m_cross_hover
+                                                                 : &m_cross_pressed;
     if (scene.notes_drawn && scene.items) {
         for (const auto& item : *scene.items) {
+            const wxPoint at = item->PixelPosition();
+            if (scene.crosses != CrossLook::kNone) {
+                item->DrawAt(dc, at.x, at.y);
+                if (cross->IsOk()) {
+                    dc.DrawBitmap(*cross, at.x - cross->GetWidth() / 3,
+                                  at.y - cross->GetHeight() / 3, true);
+                }
+                continue;
+            }
             item->paint(dc);
             if (item.get() == scene.arrow_item) {
-                const wxPoint at = item->PixelPosition();
                 arrow = layout.ArrowPosition(PixelPoint{at.x, at.y}, item->PlacementSide(),
                                              scene.client.GetWidth());
                 if (m_arrow_picture.IsOk()) {
@@ -62,10 +79,18 @@ std::optional<PixelPoint> DeskPainter::Paint(wxDC& dc, const DeskScene& scene) c
             }
         }
     }
-    if (layout.ShadowsShown()) {
+    if (scene.shadows_shown && layout.ShadowsShown()) {
         PaintShadows(dc, layout.PageRect());
     }
     return arrow;
+}
+
+void DeskPainter::PaintHint(wxDC& dc) const {
+    dc.SetTextForeground(*wxWHITE);
+    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    dc.DrawText("Note: In the normal view you can move non-focused notes by clicking and dragging.",
+                5, 5);
+    dc.DrawText("Also, you can click on a focused note's green arrow to get more options.", 5, 20);
 }
 
 void DeskPainter::PaintStrip(wxDC& dc, const wxSize& client) const {

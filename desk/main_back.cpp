@@ -370,7 +370,10 @@ bool MainBack::RestoreItem(std::unique_ptr<WeeWin> item, int desk, std::size_t i
 }
 
 bool MainBack::DeleteFocusedItem() {
-    WeeWin* item = TargetItem();
+    return DeleteItem(TargetItem());
+}
+
+bool MainBack::DeleteItem(WeeWin* item) {
     const int desk = m_items.Current();
     const std::size_t index = item ? m_items.IndexOf(item, desk) : 0;
     if (!item || index == m_items.Desk(desk).size()) {
@@ -532,6 +535,36 @@ WeeWin* MainBack::HitTestItems(int x, int y) {
     return item;
 }
 
+MainBack::OverviewHit MainBack::OverviewItemAt(int x, int y) const {
+    const wxSize cross = m_painter.CrossSize();
+    const PixelPoint at{x, y};
+    // From the top: an item's cross before its body, and before the items
+    // beneath.
+    const auto& list = Current();
+    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+        const WeeWin& item = **it;
+        const PixelPoint place = ToPixels(item.PixelPosition());
+        if (SurfaceLayout::HitsCross(place, cross.GetWidth(), cross.GetHeight(), at)) {
+            return OverviewHit{it->get(), true};
+        }
+        const wxSize hit = item.HitSize();
+        if (SurfaceLayout::HitsItem(place, hit.GetWidth(), hit.GetHeight(), at)) {
+            return OverviewHit{it->get(), false};
+        }
+    }
+    return OverviewHit{};
+}
+
+MainBack::OverviewHit MainBack::HitTestOverview(int x, int y) {
+    m_dragged = nullptr;
+    const OverviewHit hit = OverviewItemAt(x, y);
+    if (hit.item && !hit.on_cross) {
+        m_items.RaiseTopmost([&hit](const WeeWin& entry) { return &entry == hit.item; });
+        SetTextTarget(hit.item);
+    }
+    return hit;
+}
+
 bool MainBack::OnArrow(const wxPoint& at) const {
     const auto& list = Current();
     return m_arrow_shown && !list.empty() && list.back().get() == TargetItem() &&
@@ -663,7 +696,7 @@ void MainBack::OnPaint(wxPaintEvent&) {
     }
 }
 
-void MainBack::paint(wxDC& dc) {
+DeskScene MainBack::Scene() const {
     DeskScene scene;
     scene.client = GetClientSize();
     scene.background = GetBackgroundColour();
@@ -673,11 +706,26 @@ void MainBack::paint(wxDC& dc) {
     scene.items = &Current();
     // No arrow while an item is carried over the pad.
     scene.arrow_item = m_floating_note || m_floating_photo ? nullptr : TargetItem();
-    const std::optional<PixelPoint> arrow = m_painter.Paint(dc, scene);
+    return scene;
+}
+
+void MainBack::paint(wxDC& dc) {
+    const std::optional<PixelPoint> arrow = m_painter.Paint(dc, Scene());
     m_arrow_shown = arrow.has_value();
     if (arrow) {
         m_arrow = wxPoint(arrow->x, arrow->y);
     }
+}
+
+void MainBack::PaintOverview(wxDC& dc, CrossLook crosses) {
+    DeskScene scene = Scene();
+    scene.desk_drawn = false;
+    scene.notes_drawn = true;
+    scene.shadows_shown = false;
+    scene.hint_shown = true;
+    scene.crosses = crosses;
+    scene.arrow_item = nullptr;
+    m_painter.Paint(dc, scene);
 }
 
 // ---- Notes files -----------------------------------------------------------

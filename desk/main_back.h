@@ -117,8 +117,12 @@ class MainBack : public BackWindow, public ITimerUser {
     int DeskOf(const WeeWin* item) const { return m_items.DeskOf(item); }
     // The item of any desk with that Id(), or null when it is on none.
     WeeWin* FindItem(std::uint64_t id) const { return m_items.Find(id); }
-    // Takes the text target item off the desk and hands it to an undo
-    // record; false when the target is the pad or none.
+    // Takes the item off the current desk and hands it to an undo record,
+    // which puts it back when undone and discards it (a photo's folder
+    // with it) only when dropped; false when it is not on the desk.
+    bool DeleteItem(WeeWin* item);
+    // The same for the text target item; false when the target is the pad
+    // or none.
     bool DeleteFocusedItem();
     // Moves the item from desk `from` to desk `to`, ending its editing;
     // with `with_undo` the move is recorded. The desk it lies on puts it on
@@ -156,6 +160,23 @@ class MainBack : public BackWindow, public ITimerUser {
     // The topmost item of the current desk at (x, y), raised to the top and
     // made the text target; null when none.
     WeeWin* HitTestItems(int x, int y);
+
+    // What a point of the notes overview hits: the topmost item whose delete
+    // cross or body lies there.
+    struct OverviewHit {
+        WeeWin* item = nullptr;
+        bool on_cross = false;
+    };
+    // The overview's hit test: an item hit on its body is raised to the top
+    // and made the text target, as a click on the desk does; one hit on its
+    // cross is left as it is.
+    OverviewHit HitTestOverview(int x, int y);
+    // What lies at (x, y) in the overview, changing nothing.
+    OverviewHit OverviewItemAt(int x, int y) const;
+    // Draws the notes overview: the items of the current desk in their
+    // places on black, each with its delete cross, and two lines of help.
+    void PaintOverview(wxDC& dc, CrossLook crosses);
+
     // Where the green arrow beside the focused item was last drawn; it is
     // drawn only while an item is the text target.
     wxPoint ArrowPosition() const { return m_arrow; }
@@ -184,6 +205,8 @@ class MainBack : public BackWindow, public ITimerUser {
     virtual int ShowItemMenu(ItemMenu& menu, const wxPoint& at);
 
   private:
+    // What a paint of the surface draws, as it is now.
+    DeskScene Scene() const;
     // Puts a new item on top of the shown desk, placed and drawn.
     template <typename Item>
     Item* PutOnCurrentDesk(std::unique_ptr<Item> item);

@@ -106,3 +106,8 @@ bool SurfaceLayout::HitsItem(PixelPoint item, int hit_width, int hit_height, Pix
     return at.x >= item.x && at.x < item.x + hit_width + 3 && at.y >= item.y + 2 &&
            at.y < item.y + hit_height + 2;
 }
+
+bool SurfaceLayout::HitsCross(PixelPoint item, int cross_width, int cross_height, PixelPoint at) {
+    return at.x >= item.x - cross_width / 3 && at.x < item.x + 0.66 * cross_width &&
+           at.y >= item.y - cross_height / 3 && at.y < item.y + 0.66 * cross_height;
+}

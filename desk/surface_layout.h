@@ -67,6 +67,9 @@ class SurfaceLayout {
     static bool OnArrow(PixelPoint arrow, PixelPoint at);
     // The point hits an item at `item` whose click area is that size.
     static bool HitsItem(PixelPoint item, int hit_width, int hit_height, PixelPoint at);
+    // The point hits the delete cross (of that size) drawn over the top-left
+    // corner of an item at `item`, a third of it outside the item.
+    static bool HitsCross(PixelPoint item, int cross_width, int cross_height, PixelPoint at);
 
   private:
     void PlacePage(int bar);

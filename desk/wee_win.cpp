@@ -60,13 +60,18 @@ void WeeWin::FloatDestroyed(FloatWindow* window) {
     }
 }
 
-void WeeWin::FloatClosed() {
-    DestroyFloat();
+void WeeWin::PushBesidePad() {
     if (m_u > -1 && m_u < 0) {
         m_u = -1;
     } else if (m_u >= 0 && m_u < 1) {
         m_u = 1;
     }
+    UpdatePosition();
+}
+
+void WeeWin::FloatClosed() {
+    DestroyFloat();
+    PushBesidePad();
     UpdateFloatingPosition();
     if (IDeskHost* host = m_surface->Host()) {
         host->FocusFrame();
@@ -80,8 +85,13 @@ void WeeWin::paint(wxDC& surface) {
 }
 
 void WeeWin::DragTo(int mx, int my) {
+    PlaceAt(mx, my);
+    UpdateFloatingPosition();
+}
+
+void WeeWin::PlaceAt(int mx, int my) {
     const DeskPosition at = PixelsToDesk(mx, my, m_surface->Geometry());
     m_u = at.u;
     m_v = at.v;
-    UpdateFloatingPosition();
+    UpdatePosition();
 }

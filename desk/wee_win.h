@@ -40,6 +40,11 @@ class WeeWin : public TextEntryWindow {
     void UpdateFloatingPosition();
     // Follows the mouse at (mx, my), surface pixels.
     void DragTo(int mx, int my);
+    // Goes where DragTo would put it, without a floating window: for a view
+    // that draws the item over the pad itself.
+    void PlaceAt(int mx, int my);
+    // An item left over the pad goes out to the nearer side of it.
+    void PushBesidePad();
     // The item lies over the pad area (strictly between its edges).
     bool OverPad() const { return m_over_pad; }
     // The item's floating window closed: the item is pushed out to the

@@ -272,7 +272,7 @@ const CommandRow kRows[] = {
     {kCmdOrangeNote, M::kNotes, "Orange\tShift+Ctrl+6", CtrlShift('6'), kAlways, AddNoteOf<5>},
     Separator(M::kNotes),
     // The label's Ctrl+0 is the only key it has.
-    {kCmdArrangeNotes, M::kNotes, "Arrange Notes\tCtrl+0", kNoKey, kNotYet, nullptr},
+    {kCmdArrangeNotes, M::kNotes, "Arrange Notes\tCtrl+0", kNoKey, kAlways, ArrangeNotes},
     Separator(M::kNotes),
     {kCmdAddPicture, M::kNotes, "Add Picture", kNoKey, kAlways, AddPicture},
 

@@ -1,11 +1,13 @@
 #include "mainwin/desk_commands.h"
 
 #include <wx/gdicmn.h>
+#include <wx/scrolwin.h>
 
 #include <memory>
 
 #include "desk/desks_view.h"
 #include "desk/main_back.h"
+#include "desk/notes_dialog.h"
 #include "desk/notes_file.h"
 #include "mainwin/main_window.h"
 #include "mainwin/project_session.h"
@@ -83,6 +85,26 @@ void ShowDesks(MainWindow& window) {
     if (chosen >= 0) {
         ChangeDesk(window, chosen, true);
     }
+}
+
+void ArrangeNotes(MainWindow& window) {
+    MainBack& surface = Surface(window);
+    // The overview draws the items itself, over a desk that shows none; a
+    // note being written in ends its editing, and the keys stay with the pad.
+    surface.SetTextTarget(&surface);
+    surface.SetNotesDrawn(false);
+    surface.Update();
+    // The view lies over the surface where its scrolling area shows it.
+    int view_x = 0;
+    int view_y = 0;
+    window.GetProjectsView()->Area()->CalcScrolledPosition(0, 0, &view_x, &view_y);
+    const wxRect area = CoverDialog::ClientAreaOnScreen(&window);
+    auto* dialog = new NotesDialog(&window, &surface, area.GetPosition(), area.GetSize(),
+                                   surface.GetClientSize(), view_x, view_y);
+    dialog->ShowCovering();
+    dialog->Destroy();
+    surface.SetTextTarget(&surface);
+    surface.SetNotesDrawn(true);
 }
 
 void ToggleShowingPad(MainWindow& window) {

@@ -23,6 +23,11 @@ void ChangeDesk(MainWindow& window, int desk, bool with_undo);
 // shown, with an undo record.
 void ShowDesks(MainWindow& window);
 
+// Opens the notes overview over the client area, where the items of the
+// current desk are moved and deleted; the desk behind it draws no items
+// meanwhile.
+void ArrangeNotes(MainWindow& window);
+
 // Folds the pad away, or brings it back when it is folded or folding.
 void ToggleShowingPad(MainWindow& window);
 // Shows the notes around the pad page or makes the pad fill the window; the

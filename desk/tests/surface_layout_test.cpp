@@ -196,4 +196,19 @@ TEST(SurfaceLayout, WhatAPointHits) {
     }
 }
 
+// The delete cross of 28 pixels lies over the item's top-left corner, a
+// third of it outside: from x - 9 up to (not including) x + 18.48.
+TEST(SurfaceLayoutTest, TheCrossCoversTheItemsCornerAThirdOutside) {
+    const PixelPoint item{100, 200};
+    const struct {
+        int x, y;
+        bool hits;
+    } cases[] = {{91, 191, true},   {90, 200, false},  {100, 190, false}, {118, 218, true},
+                 {119, 210, false}, {110, 219, false}, {105, 205, true}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(SurfaceLayout::HitsCross(item, 28, 28, PixelPoint{c.x, c.y}), c.hits)
+            << c.x << ", " << c.y;
+    }
+}
+
 }  // namespace

@@ -13,7 +13,9 @@
 #include "desk/desks_view.h"
 #include "desk/main_back.h"
 #include "desk/note_window.h"
+#include "desk/notes_dialog.h"
 #include "desk/notes_file.h"
+#include "desk/notes_view.h"
 #include "mainwin/desk_commands.h"
 #include "mainwin/main_menus.h"
 #include "mainwin/main_window.h"
@@ -50,7 +52,7 @@ class Watchdog : public wxTimer {
     void Notify() override {
         ADD_FAILURE() << "the overview was still shown after 10 seconds";
         for (wxWindow* child : m_window->GetChildren()) {
-            if (auto* view = dynamic_cast<DesksView*>(child); view && view->IsModal()) {
+            if (auto* view = dynamic_cast<CoverDialog*>(child); view && view->IsModal()) {
                 view->EndModal(wxID_ABORT);
             }
         }
@@ -84,6 +86,23 @@ class DeskCommandsTest : public penwick::test::MainWindowTestBase {
             ADD_FAILURE() << "no desks overview shown";
         });
         window->MenuCommand(kCmdShowDesks);
+    }
+
+    // Opens the notes overview with command 23 and runs `action` on its
+    // view while it is shown.
+    static void WithNotesView(MainWindow* window, std::function<void(NotesView*)> action) {
+        Watchdog watchdog(window);
+        wxTheApp->CallAfter([window, action] {
+            Yield();
+            for (wxWindow* child : window->GetChildren()) {
+                if (auto* dialog = dynamic_cast<NotesDialog*>(child); dialog && dialog->IsShown()) {
+                    action(dialog->View());
+                    return;
+                }
+            }
+            ADD_FAILURE() << "no notes overview shown";
+        });
+        window->MenuCommand(kCmdArrangeNotes);
     }
 
     static void Steps(MainBack* desk, int count) {
@@ -225,6 +244,73 @@ TEST_F(DeskCommandsTest, TheOverviewChangesToTheDeskClickedAndDoneChangesNothing
     EXPECT_EQ(record->NewDesk(), 1);
     window->MenuCommand(kCmdUndo);
     EXPECT_EQ(Desk(window)->CurrentDesk(), 0);
+}
+
+TEST_F(DeskCommandsTest, TheNotesOverviewMovesNotesForGoodAndItsCrossCanBeUndone) {
+    for (bool docked : {false, true}) {
+        MainWindow* window = NewWindow();
+        window->MenuCommand(docked ? kCmdLeftMenu : kCmdFloatMenu);
+        Yield();
+        ASSERT_EQ(g_store->GetBoolPref("show_left_menu"), docked);
+        const std::string folder = window->Session().Folder();
+        MainBack* desk = Desk(window);
+        NoteWindow* moved = desk->AddNoteAt(-1.3, -0.5, "yellow");
+        NoteWindow* crossed = desk->AddNoteAt(1.3, 0.5, "blue");
+        moved->set_text("moved");
+        crossed->set_text("crossed out");
+        desk->SetTextTarget(crossed);
+        window->GetUndoStack()->clear();
+        // The note's corner follows the pointer from where it lay.
+        const wxPoint start = moved->PixelPosition();
+        const DeskPosition to = PixelsToDesk(start.x + 30, start.y + 100, desk->Geometry());
+
+        WithNotesView(window, [&](NotesView* view) {
+            // The view lies exactly over the desk, beside a docked menu too,
+            // and the desk behind it shows no items.
+            EXPECT_EQ(view->GetScreenPosition(), desk->GetScreenPosition()) << docked;
+            EXPECT_FALSE(desk->NotesDrawn());
+            EXPECT_EQ(desk->TextTarget(), desk);
+            const wxPoint body = start + wxPoint(70, 70);
+            SendMouse(view, wxEVT_LEFT_DOWN, body.x, body.y);
+            SendMouse(view, wxEVT_MOTION, body.x + 30, body.y + 100);
+            SendMouse(view, wxEVT_LEFT_UP, body.x + 30, body.y + 100);
+            const wxPoint cross = crossed->PixelPosition() + wxPoint(5, 5);
+            SendMouse(view, wxEVT_LEFT_DOWN, cross.x, cross.y);
+            SendMouse(view, wxEVT_LEFT_UP, cross.x, cross.y);
+            SendMouse(view->DoneButton(), wxEVT_LEFT_DOWN, 10, 10);
+            SendMouse(view->DoneButton(), wxEVT_LEFT_UP, 10, 10);
+        });
+        EXPECT_TRUE(desk->NotesDrawn());
+        EXPECT_EQ(desk->TextTarget(), desk);
+        const double u = moved->U();
+        const double v = moved->V();
+        EXPECT_EQ(u, to.u);
+        EXPECT_EQ(v, to.v);
+        EXPECT_GT(v, -0.5);
+        ASSERT_EQ(desk->DeskList(0).size(), 1u);
+
+        // The place stays through a layout and is what the notes file keeps.
+        window->Relayout();
+        EXPECT_EQ(moved->U(), u);
+        ASSERT_TRUE(window->Session().Save());
+        DeskItems saved = ReadNotesFile(NotesFilePath(DeskFolder(folder, 0)));
+        ASSERT_EQ(saved.size(), 1u);
+        const auto* record = std::get_if<NoteRecord>(&saved[0]);
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(record->text, "moved");
+        // The file keeps six significant digits.
+        EXPECT_NEAR(record->x, u, 1e-5);
+        EXPECT_NEAR(record->y, v, 1e-5);
+
+        // The Edit menu's Undo brings the crossed-out note back, beneath the
+        // note raised by its drag as it lay before.
+        window->MenuCommand(kCmdUndo);
+        ASSERT_EQ(desk->DeskList(0).size(), 2u);
+        EXPECT_EQ(desk->DeskList(0)[0].get(), crossed);
+        EXPECT_EQ(crossed->Text(), "crossed out");
+        window->Close(true);
+        Yield();
+    }
 }
 
 TEST_F(DeskCommandsTest, ToggleShowingPadFoldsThePadAwayAndBringsItBack) {

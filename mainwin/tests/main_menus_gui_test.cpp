@@ -83,6 +83,15 @@ TEST_F(MenusTest, TheLabelsShortcutCtrlAltMSelectsTheLeftMenuToo) {
     EXPECT_EQ(m_recorder.commands, std::vector<int>{48});
 }
 
+// "Arrange Notes" has no entry in the table; its label's Ctrl+0 reaches it.
+TEST_F(MenusTest, CtrlZeroArrangesTheNotes) {
+    EnableMainMenus(*m_builder, m_moods);
+    wxUIActionSimulator sim;
+    sim.Char('0', wxMOD_CONTROL);
+    Yield(2);
+    EXPECT_EQ(m_recorder.commands, std::vector<int>{kCmdArrangeNotes});
+}
+
 TEST_F(MenusTest, MenusHoldEveryLabelAndIdInOrder) {
     struct Expected {
         const char* title;
