@@ -236,7 +236,7 @@ std::vector<std::string> ProjectSession::QuickSave() {
 }
 
 std::size_t ProjectSession::Fingerprint() const {
-    std::string all = m_surface.PadView()->control()->GetValue().utf8_string();
+    std::string all = m_surface.PadView()->text_utf8();
     for (int desk = 0; desk < kDeskCount; ++desk) {
         std::string notes;
         FormatNotesFile(m_surface.Records(desk), notes);

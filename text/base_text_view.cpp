@@ -6,6 +6,7 @@
 
 #include "platform/atomic_file.h"
 #include "platform/file_system.h"
+#include "platform/native_text_view.h"
 #include "text/text_encoding.h"
 #include "text/text_panel.h"
 #include "text/undo_stack.h"
@@ -85,8 +86,12 @@ bool base_text_view::file_bytes(const std::string& path, std::string& bytes) con
     if (m_unread_files.count(NormalPath(path)) > 0) {
         return false;
     }
-    bytes = m_control->GetValue().utf8_string();
+    bytes = text_utf8();
     return true;
+}
+
+std::string base_text_view::text_utf8() const {
+    return platform::TextUtf8(m_control);
 }
 
 bool base_text_view::save_file(const std::string& path) const {

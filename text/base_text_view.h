@@ -57,6 +57,8 @@ class base_text_view : public wxWindow, public i_event_callback {
     // The bytes save_file would write to `path`, for a save made elsewhere
     // (on a worker thread); false, under the same rule, when it may not.
     bool file_bytes(const std::string& path, std::string& bytes) const;
+    // The whole text in UTF-8, as the file would hold it.
+    std::string text_utf8() const;
 
     long insertion_point() const;
     void set_insertion_point(long position);  // clamped to the last position
