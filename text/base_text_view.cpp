@@ -3,6 +3,7 @@
 #include <wx/settings.h>
 
 #include <filesystem>
+#include <utility>
 
 #include "platform/atomic_file.h"
 #include "platform/file_system.h"
@@ -70,7 +71,7 @@ void base_text_view::set_geometry(int x, int y, int width, int height) {
     layout();
 }
 
-bool base_text_view::load_file(const std::string& path) {
+bool base_text_view::load_file(const std::string& path, std::string* read) {
     // Whatever happens below, the text shown is not that file's until it
     // was read whole.
     m_unread_files.insert(NormalPath(path));
@@ -79,6 +80,9 @@ bool base_text_view::load_file(const std::string& path) {
         return false;
     }
     set_text(wxString::FromUTF8(TextFileToUtf8(*bytes)));
+    if (read) {
+        *read = std::move(*bytes);
+    }
     return true;
 }
 
