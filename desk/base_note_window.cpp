@@ -14,8 +14,7 @@
 BaseNoteWindow::BaseNoteWindow(IDeskHost* host, MainBack* surface, double u, double v)
     : WeeWin(surface, u, v),
       m_host(host),
-      m_face(g_store ? wxString::FromUTF8(g_store->GetPref("notes_font")) : wxString("Sans")),
-      m_text_picture(kTextWidth, kTextHeight) {
+      m_face(g_store ? wxString::FromUTF8(g_store->GetPref("notes_font")) : wxString("Sans")) {
     WeeWin::UpdatePosition();
 }
 
@@ -83,11 +82,10 @@ void BaseNoteWindow::set_focused(bool focused) {
 }
 
 void BaseNoteWindow::EndEditing() {
-    // Every change made without the editor drew the picture already; only
-    // what was typed since editing began is missing from it. Leaving a desk
-    // ends the editing of all its notes, which must not draw each again.
+    // Every change made without the editor marked the picture already; only
+    // what was typed since editing began is not known to it.
     if (m_editing) {
-        RenderText();
+        TextChanged();
     }
     m_editing = false;
     if (m_editor && m_editor->IsShown()) {
@@ -95,7 +93,18 @@ void BaseNoteWindow::EndEditing() {
     }
 }
 
+const wxBitmap& BaseNoteWindow::TextPicture() {
+    if (!m_picture_current) {
+        RenderText();
+        m_picture_current = true;
+    }
+    return m_text_picture;
+}
+
 void BaseNoteWindow::RenderText() {
+    if (!m_text_picture.IsOk()) {
+        m_text_picture.Create(kTextWidth, kTextHeight);
+    }
     wxMemoryDC dc(m_text_picture);
     if (m_editor) {
         m_editor->paint_to(dc, 0, 0);
@@ -111,7 +120,7 @@ void BaseNoteWindow::set_font_face(const wxString& face) {
         m_editor->set_font_face(face);
         m_editor->layout();
     }
-    RenderText();
+    TextChanged();
 }
 
 void BaseNoteWindow::set_text(const wxString& text) {
@@ -121,7 +130,7 @@ void BaseNoteWindow::set_text(const wxString& text) {
     } else {
         m_text = text;
     }
-    RenderText();
+    TextChanged();
 }
 
 void BaseNoteWindow::set_background(unsigned char red, unsigned char green, unsigned char blue) {
@@ -129,7 +138,7 @@ void BaseNoteWindow::set_background(unsigned char red, unsigned char green, unsi
     if (m_editor) {
         platform::SetTextBackground(m_editor->control(), m_background);
     }
-    RenderText();
+    TextChanged();
 }
 
 wxString BaseNoteWindow::Text() const {

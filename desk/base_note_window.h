@@ -43,11 +43,10 @@ class BaseNoteWindow : public WeeWin {
     // for it): a desk of many notes opens without a text control for each.
     note_view* Editor();
     const wxString& FontFace() const { return m_face; }
-    const wxBitmap& TextPicture() const { return m_text_picture; }
-
-    // Renders the text into the text picture, as the note shows it when
-    // not editing.
-    void RenderText();
+    // The text as the note shows it when not editing. It is rendered when
+    // first asked for after a change, not at the change: a project's notes
+    // load without rendering those of the desks not shown.
+    const wxBitmap& TextPicture();
 
   protected:
     FloatWindow* MakeFloat(wxWindow* owner, int x, int y) override;
@@ -55,6 +54,8 @@ class BaseNoteWindow : public WeeWin {
     // Whether the note may take the editor (a scratched note may not).
     virtual bool CanEdit() const { return true; }
     void PlaceEditor();
+    // The text picture no longer shows the text as it is.
+    void TextChanged() { m_picture_current = false; }
 
     IDeskHost* m_host;
     note_view* m_editor = nullptr;  // a child of the surface, destroyed with the note
@@ -62,6 +63,11 @@ class BaseNoteWindow : public WeeWin {
     wxString m_text;
     wxColour m_background = *wxWHITE;
     wxString m_face;
-    wxBitmap m_text_picture;
+    wxBitmap m_text_picture;  // made at the first rendering
+    bool m_picture_current = false;
     bool m_editing = false;
+
+  private:
+    // Renders the text into the text picture.
+    void RenderText();
 };

@@ -34,7 +34,7 @@ void NoteWindow::SetColour(const std::string& name, bool with_undo) {
     if (value.IsOk()) {
         set_background(value.Red(), value.Green(), value.Blue());
     } else {
-        RenderText();
+        TextChanged();
     }
 }
 
@@ -61,7 +61,7 @@ void NoteWindow::DrawAt(wxDC& surface, int x, int y) {
     }
     surface.DrawBitmap(*paper, x, y, true);
     surface.SetClippingRegion(x + kTextLeft, y + kTextTop, kTextWidth, kTextHeight);
-    surface.DrawBitmap(m_text_picture, x + kTextLeft, y + kTextTop);
+    surface.DrawBitmap(TextPicture(), x + kTextLeft, y + kTextTop);
     surface.DestroyClippingRegion();
     if (const wxBitmap* scratch = g_store->ScratchPicture(m_scratch); scratch && scratch->IsOk()) {
         surface.DrawBitmap(*scratch, x + 4, y + 4, true);

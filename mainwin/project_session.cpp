@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "desk/main_back.h"
+#include "platform/atomic_file.h"
 #include "platform/diagnostic_log.h"
 #include "platform/file_system.h"
 #include "projects/i_project_window.h"
@@ -26,12 +27,14 @@ ProjectSession::~ProjectSession() {
 
 bool ProjectSession::MoveTo(const std::string& folder) {
     m_folder = folder;
+    m_pad_on_disk_path.clear();
     return TakeLock();
 }
 
 void ProjectSession::AdoptFolder(const std::string& folder, FolderLock lock) {
     m_lock = std::move(lock);
     m_folder = folder;
+    m_pad_on_disk_path.clear();
 }
 
 bool ProjectSession::TakeLock() {
@@ -87,8 +90,11 @@ LoadResult ProjectSession::Load() {
     // The text is replaced once, by the file's; a pad that cannot be read
     // shows nothing of it (emptied on the control itself: the view keeps
     // the file marked unread, so it is never saved over).
-    const bool pad_read = pad->load_file(PadFile());
-    if (!pad_read) {
+    m_pad_on_disk_path.clear();
+    const bool pad_read = pad->load_file(PadFile(), &m_pad_on_disk);
+    if (pad_read) {
+        m_pad_on_disk_path = PadFile();
+    } else {
         pad->control()->set_text(wxString());
     }
     m_project = g_store->Projects().RecordForWorkingFolder(&m_window, m_folder, m_project_file);
@@ -160,10 +166,9 @@ bool ProjectSession::Save() {
             }
         }
     }
-    const std::string pad_file = PadFile();
     m_pad_changed = false;
-    if (!m_surface.PadView()->save_file(pad_file)) {
-        m_unsaved_files.push_back(pad_file);
+    if (!SavePad()) {
+        m_unsaved_files.push_back(PadFile());
     }
     if (!m_paper->write_paper(m_folder + "/paper.xml")) {
         m_unsaved_files.push_back(m_folder + "/paper.xml");
@@ -194,6 +199,25 @@ bool ProjectSession::SaveDeskNotes(int desk) {
     return true;
 }
 
+bool ProjectSession::SavePad() {
+    const std::string pad_file = PadFile();
+    std::string bytes;
+    if (!m_surface.PadView()->file_bytes(pad_file, bytes)) {
+        return false;
+    }
+    if (pad_file == m_pad_on_disk_path && bytes == m_pad_on_disk &&
+        platform::FileExists(pad_file)) {
+        return true;
+    }
+    m_pad_on_disk_path.clear();
+    if (!platform::WriteFileAtomically(pad_file, bytes)) {
+        return false;
+    }
+    m_pad_on_disk_path = pad_file;
+    m_pad_on_disk = std::move(bytes);
+    return true;
+}
+
 void ProjectSession::PadChanged() {
     m_pad_changed = true;
     m_pad_changed_at = std::chrono::steady_clock::now();
@@ -211,6 +235,8 @@ std::vector<std::string> ProjectSession::QuickSave() {
         const std::string pad_file = PadFile();
         std::string bytes;
         if (m_surface.PadView()->file_bytes(pad_file, bytes)) {
+            // The file is the worker's to write now.
+            m_pad_on_disk_path.clear();
             batch.push_back({pad_file, std::move(bytes)});
         }
     }
@@ -236,7 +262,7 @@ std::vector<std::string> ProjectSession::QuickSave() {
 }
 
 std::size_t ProjectSession::Fingerprint() const {
-    std::string all = m_surface.PadView()->control()->GetValue().utf8_string();
+    std::string all = m_surface.PadView()->text_utf8();
     for (int desk = 0; desk < kDeskCount; ++desk) {
         std::string notes;
         FormatNotesFile(m_surface.Records(desk), notes);

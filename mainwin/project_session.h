@@ -141,6 +141,9 @@ class ProjectSession {
     // The pad's text, the items of every desk and the paper, for telling
     // whether anything changed.
     std::size_t Fingerprint() const;
+    // Writes the pad into its file unless the file holds its text already;
+    // false when it could not be written (or may not be).
+    bool SavePad();
 
     MainBack& m_surface;
     IProjectWindow& m_window;
@@ -157,6 +160,11 @@ class ProjectSession {
 
     platform::BackgroundWriter m_background_writes;
     bool m_pad_changed = false;  // since the pad was last handed to a save
+    // What the working folder's pad file held when it was last read or
+    // written here: a save with nothing typed since (as switching projects
+    // makes, after the save before it) does not write the same text again.
+    std::string m_pad_on_disk_path;
+    std::string m_pad_on_disk;
     std::chrono::steady_clock::time_point m_pad_changed_at;
     std::string m_desk_written_key;  // working folder and desk that m_desk_written is of
     DeskItems m_desk_written;        // what the shown desk's notes file holds

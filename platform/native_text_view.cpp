@@ -174,6 +174,21 @@ int TextContentHeight(const wxTextCtrl* control) {
     return adjustment ? static_cast<int>(gtk_adjustment_get_upper(adjustment)) : 0;
 }
 
+std::string TextUtf8(const wxTextCtrl* control) {
+    GtkTextView* view = TextViewOf(control);
+    if (!view) {
+        return control->GetValue().utf8_string();
+    }
+    GtkTextBuffer* buffer = gtk_text_view_get_buffer(view);
+    GtkTextIter start;
+    GtkTextIter end;
+    gtk_text_buffer_get_bounds(buffer, &start, &end);
+    gchar* text = gtk_text_buffer_get_text(buffer, &start, &end, TRUE);
+    std::string bytes(text);
+    g_free(text);
+    return bytes;
+}
+
 std::vector<wxString> WrapText(const wxFont& font, const wxString& text, int width) {
     PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
     PangoLayout* layout = pango_layout_new(context);

@@ -4,6 +4,7 @@
 #include <wx/string.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 class wxTextCtrl;
@@ -48,6 +49,11 @@ void MakeTextBackgroundTransparent(wxTextCtrl* control);
 // text, in pixels.
 int TextScrollOffset(const wxTextCtrl* control);
 int TextContentHeight(const wxTextCtrl* control);
+
+// The control's whole text in UTF-8, read from the toolkit's buffer as it
+// keeps it: no round trip through a wide string, which costs more than the
+// read itself for a long text.
+std::string TextUtf8(const wxTextCtrl* control);
 
 // The display lines of a text set in the font and word-wrapped at width
 // pixels, as the text control wraps it (line breaks are not kept).

@@ -3,9 +3,11 @@
 #include <wx/settings.h>
 
 #include <filesystem>
+#include <utility>
 
 #include "platform/atomic_file.h"
 #include "platform/file_system.h"
+#include "platform/native_text_view.h"
 #include "text/text_encoding.h"
 #include "text/text_panel.h"
 #include "text/undo_stack.h"
@@ -69,7 +71,7 @@ void base_text_view::set_geometry(int x, int y, int width, int height) {
     layout();
 }
 
-bool base_text_view::load_file(const std::string& path) {
+bool base_text_view::load_file(const std::string& path, std::string* read) {
     // Whatever happens below, the text shown is not that file's until it
     // was read whole.
     m_unread_files.insert(NormalPath(path));
@@ -78,6 +80,9 @@ bool base_text_view::load_file(const std::string& path) {
         return false;
     }
     set_text(wxString::FromUTF8(TextFileToUtf8(*bytes)));
+    if (read) {
+        *read = std::move(*bytes);
+    }
     return true;
 }
 
@@ -85,8 +90,12 @@ bool base_text_view::file_bytes(const std::string& path, std::string& bytes) con
     if (m_unread_files.count(NormalPath(path)) > 0) {
         return false;
     }
-    bytes = m_control->GetValue().utf8_string();
+    bytes = text_utf8();
     return true;
+}
+
+std::string base_text_view::text_utf8() const {
+    return platform::TextUtf8(m_control);
 }
 
 bool base_text_view::save_file(const std::string& path) const {

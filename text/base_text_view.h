@@ -45,8 +45,9 @@ class base_text_view : public wxWindow, public i_event_callback {
     // Loads a text file: UTF-8, or else Windows-1252, with CR LF line ends
     // taken as single line breaks and NUL bytes dropped (see TextFileToUtf8).
     // When the file cannot be opened or read, the text is left as it was
-    // and false is returned; the caller tells the writer.
-    bool load_file(const std::string& path);
+    // and false is returned; the caller tells the writer. With `read`, the
+    // file's bytes as they were read are kept there.
+    bool load_file(const std::string& path, std::string* read = nullptr);
     // Writes the text as UTF-8 with LF line ends, replacing the file
     // atomically; true when it was written. A file that load_file could not
     // read is never written over: the text shown did not come from it, and
@@ -57,6 +58,8 @@ class base_text_view : public wxWindow, public i_event_callback {
     // The bytes save_file would write to `path`, for a save made elsewhere
     // (on a worker thread); false, under the same rule, when it may not.
     bool file_bytes(const std::string& path, std::string& bytes) const;
+    // The whole text in UTF-8, as the file would hold it.
+    std::string text_utf8() const;
 
     long insertion_point() const;
     void set_insertion_point(long position);  // clamped to the last position

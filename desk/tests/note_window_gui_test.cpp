@@ -213,3 +213,42 @@ TEST_F(NoteWindowTest, TextTypedBeforeAColourChangeTakesTheNewColour) {
 }
 
 }  // namespace
+
+namespace {
+
+// The picture of the note's text is drawn when the note is next drawn:
+// whatever changed in between shows, in whatever order it changed.
+TEST_F(NoteWindowTest, TheTextPictureShowsTheLastChangesWhenNextDrawn) {
+    const auto same = [](const wxImage& a, const wxImage& b) {
+        return a.GetSize() == b.GetSize() &&
+               memcmp(a.GetData(), b.GetData(),
+                      static_cast<size_t>(a.GetWidth() * a.GetHeight() * 3)) == 0;
+    };
+    NoteWindow* expected = back->AddNoteAt(1.2, 0, "green");
+    expected->set_font_face("Serif");
+    expected->set_text("the last words");
+    const wxImage wanted = expected->TextPicture().ConvertToImage();
+
+    NoteWindow* note = back->AddNoteAt(-1.2, 0, "yellow");
+    note->set_text("first words");
+    const wxImage first = note->TextPicture().ConvertToImage();
+    EXPECT_FALSE(same(first, wanted));
+    note->set_text("second words");
+    note->SetColour("green");
+    note->set_font_face("Serif");
+    note->set_text("the last words");
+    EXPECT_TRUE(same(note->TextPicture().ConvertToImage(), wanted));
+
+    // Drawn on the desk, it is the same picture.
+    const wxPoint at = note->PixelPosition() + wxPoint(BaseNoteWindow::kTextLeft, 0);
+    const wxPoint other = expected->PixelPosition() + wxPoint(BaseNoteWindow::kTextLeft, 0);
+    const wxImage desk = Render();
+    for (int y = 8; y < 100; y += 3) {
+        for (int x = 0; x < BaseNoteWindow::kTextWidth; x += 3) {
+            ASSERT_EQ(Pixel(desk, at + wxPoint(x, y)), Pixel(desk, other + wxPoint(x, y)))
+                << x << "," << y;
+        }
+    }
+}
+
+}  // namespace

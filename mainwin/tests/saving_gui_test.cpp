@@ -258,3 +258,64 @@ TEST_F(SavingTest, NewStaysOnAProjectWhoseTypingCouldNotBeSaved) {
     EXPECT_NE(answers.asked[0].message.find("could not save pad.txt"), std::string::npos)
         << answers.asked[0].message;
 }
+
+namespace {
+
+// The file's inode: a file written again is a new one (saves replace files
+// by renaming a fresh copy over them).
+ino_t InodeOf(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
+}  // namespace
+
+TEST_F(SavingTest, ThePadFileIsWrittenOnlyWhenItDoesNotHoldThePadsText) {
+    MainWindow* window = NewWindow("saved text");
+    ProjectSession& session = window->Session();
+    const std::string pad_file = session.Folder() + "/pad.txt";
+    wxTextCtrl* control = window->GetProjectsView()->ActivePad()->control();
+    ASSERT_TRUE(session.Save());
+    ino_t written = InodeOf(pad_file);
+    ASSERT_NE(written, 0u);
+
+    // Saved twice in a row (as a switch right after the Projects window's
+    // save does): the second one leaves the file alone.
+    ASSERT_TRUE(session.Save());
+    EXPECT_EQ(InodeOf(pad_file), written);
+
+    // The quick save wrote a change that was then taken back: the file is
+    // the quick save's and is written again.
+    control->AppendText(" and more");
+    WaitForThePause();
+    ASSERT_TRUE(EventuallyHolds(window, pad_file, "saved text and more"));
+    control->ChangeValue("saved text");
+    ASSERT_TRUE(session.Save());
+    EXPECT_EQ(ReadFile(pad_file), "saved text");
+
+    // A pad file gone is written again.
+    std::remove(pad_file.c_str());
+    ASSERT_TRUE(session.Save());
+    EXPECT_EQ(ReadFile(pad_file), "saved text");
+
+    // Loaded from the folder: a file that holds the text as it is saved is
+    // kept; one that does not (line ends the pad reads as line breaks) is
+    // written as the pad saves it.
+    const struct {
+        const char* name;
+        std::string on_disk;
+        std::string saved;
+        bool kept;
+    } cases[] = {
+        {"as saved", "line one\nline two", "line one\nline two", true},
+        {"Windows line ends", "line one\r\nline two", "line one\nline two", false},
+    };
+    for (const auto& c : cases) {
+        WriteFile(pad_file, c.on_disk);
+        ASSERT_EQ(session.Load(), LoadResult::kLoaded) << c.name;
+        written = InodeOf(pad_file);
+        ASSERT_TRUE(session.Save()) << c.name;
+        EXPECT_EQ(ReadFile(pad_file), c.saved) << c.name;
+        EXPECT_EQ(InodeOf(pad_file) == written, c.kept) << c.name;
+    }
+}

@@ -76,3 +76,29 @@ TEST_F(UserEditsTest, EachEditThroughTheControlIsAnnouncedOnce) {
     EXPECT_EQ(m_control->GetValue(), "alpha  gamma");
     EXPECT_EQ(m_edits, 3);
 }
+
+TEST_F(UserEditsTest, TheTextInUtf8IsTheControlsValueEncoded) {
+    const struct {
+        const char* name;
+        wxString text;
+    } cases[] = {
+        {"empty", wxString()},
+        {"lines", "first line\nsecond line\n\nlast"},
+        {"beyond ASCII",
+         wxString::FromUTF8("caf\xc3\xa9 \xe2\x80\x94 na\xc3\xafve \xf0\x9f\x93\x9d\n\ttab")},
+    };
+    for (const auto& c : cases) {
+        m_control->SetValue(c.text);
+        EXPECT_EQ(platform::TextUtf8(m_control), m_control->GetValue().utf8_string()) << c.name;
+        EXPECT_EQ(wxString::FromUTF8(platform::TextUtf8(m_control)), c.text) << c.name;
+    }
+    // The writer's typing is in it at once.
+    m_control->SetInsertionPointEnd();
+    gtk_text_buffer_insert_interactive_at_cursor(Buffer(), " \xc3\xa0 la fin", -1, TRUE);
+    EXPECT_EQ(platform::TextUtf8(m_control), m_control->GetValue().utf8_string());
+
+    // A one-line control has no text view: its value is read as it is.
+    wxTextCtrl* line = new wxTextCtrl(m_frame, wxID_ANY, wxString::FromUTF8("\xc3\xa9t\xc3\xa9"),
+                                      wxPoint(0, 210), wxSize(300, 30));
+    EXPECT_EQ(platform::TextUtf8(line), "\xc3\xa9t\xc3\xa9");
+}
