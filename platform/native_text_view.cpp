@@ -164,6 +164,21 @@ void MakeTextBackgroundTransparent(wxTextCtrl* control) {
     }
 }
 
+std::string TextRange(const wxTextCtrl* control, long from, long to) {
+    GtkTextView* text_view = TextViewOf(control);
+    if (!text_view) {
+        return control->GetRange(from, to).utf8_string();
+    }
+    GtkTextBuffer* buffer = gtk_text_view_get_buffer(text_view);
+    GtkTextIter start, end;
+    gtk_text_buffer_get_iter_at_offset(buffer, &start, static_cast<gint>(from));
+    gtk_text_buffer_get_iter_at_offset(buffer, &end, static_cast<gint>(to));
+    gchar* text = gtk_text_buffer_get_text(buffer, &start, &end, TRUE);
+    std::string range(text);
+    g_free(text);
+    return range;
+}
+
 int TextScrollOffset(const wxTextCtrl* control) {
     GtkAdjustment* adjustment = VerticalAdjustmentOf(control);
     return adjustment ? static_cast<int>(gtk_adjustment_get_value(adjustment)) : 0;

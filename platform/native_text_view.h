@@ -4,6 +4,7 @@
 #include <wx/string.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 class wxTextCtrl;
@@ -43,6 +44,11 @@ void SetTextBackground(wxTextCtrl* control, const wxColour& colour);
 // Lets whatever the control's parent paints show through behind the text
 // (the toolkit's transparent colour paints the text area black on GTK).
 void MakeTextBackgroundTransparent(wxTextCtrl* control);
+
+// The text between two positions (characters, a line break one) as UTF-8,
+// read from the control's buffer at once: the toolkit's own range copies the
+// whole text and converts it twice.
+std::string TextRange(const wxTextCtrl* control, long from, long to);
 
 // How far the text is scrolled down, and the height of the whole laid-out
 // text, in pixels.

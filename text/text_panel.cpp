@@ -164,6 +164,13 @@ void text_panel::replace_range(long from, long to, const wxString& text) {
     Replace(from, to, text);
 }
 
+void text_panel::replace_range_alone(long from, long to, const wxString& text) {
+    BreakRun();
+    BeginEdit();
+    Replace(from, to, text);
+    BreakRun();
+}
+
 void text_panel::OnChar(wxKeyEvent& event) {
     bool ctrl_only = event.GetModifiers() == wxMOD_CONTROL;
     int code = event.GetKeyCode();

@@ -58,6 +58,10 @@ class text_panel : public wxTextCtrl {
 
     // Replaces a range as one undoable edit.
     void replace_range(long from, long to, const wxString& text);
+    // Replaces a range as an edit of its own, never joined to the writer's
+    // typing before or after: Undo brings back the text as it was just
+    // before it.
+    void replace_range_alone(long from, long to, const wxString& text);
 
     wxPoint click_position() const { return m_click; }
 
