@@ -74,11 +74,12 @@ long ReplaceAllIn(base_text_view& view, const wxString& find, const wxString& re
     if (find.empty()) {
         return 0;
     }
-    const ReplaceAllResult result = ReplaceAll(RangeOf(view, 0, view.last_position()), Utf8(find),
-                                               Utf8(replacement), ignore_case);
+    std::string text = RangeOf(view, 0, view.last_position());
+    // Read once: searched, then kept whole for Undo.
+    const ReplaceAllResult result = ReplaceAll(text, Utf8(find), Utf8(replacement), ignore_case);
     if (result.count > 0) {
-        view.control()->replace_range_alone(result.from, result.to,
-                                            wxString::FromUTF8(result.text));
+        view.control()->replace_at_alone(std::move(text), result.at, result.length,
+                                         Utf8(replacement));
     }
     view.set_insertion_point(result.caret);
     view.control()->ShowPosition(result.caret);

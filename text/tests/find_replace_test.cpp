@@ -57,6 +57,11 @@ const FindCase kFindCases[] = {
     // The Kelvin sign lowers to a one-byte "k": the lowered text is shorter
     // in bytes but not in positions.
     {"LoweringThatShortensBytes", "\xE2\x84\xAA\xE2\x84\xAA x k", "k", true, 0, 5},
+    // A character whose lowered form is shorter, between occurrences: those
+    // on both sides are found.
+    {"ShorterLoweringBetweenOccurrences", "Ab \xE2\x84\xAA AB \xC3\x89", "ab", true, 0, 5},
+    // A capital I with a dot lowers to a one-byte "i".
+    {"FindLoweringToFewerBytes", "a i I", "\xC4\xB0", true, 2, 4},
     {"EmojiItself", "a\n\xF0\x9F\x98\x80\n\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80", true, 2, 4},
 };
 
@@ -99,6 +104,8 @@ const ReplaceCase kReplaceCases[] = {
      "a\xF0\x9F\x98\x80"
      "b\xF0\x9F\x98\x80",
      "\xF0\x9F\x98\x80", ":)", false, "a:)b:)", 2, 6},
+    {"ShorterLoweringBetweenOccurrences", "\xC3\x89t\xC3\xA9 \xE2\x84\xAA \xC3\xA9T\xC3\x89",
+     "\xC3\xA9t\xC3\xA9", "x", true, "x \xE2\x84\xAA x", 2, 5},
     {"LoweringThatShortensBytes",
      "\xE2\x84\xAA"
      "elvin",
@@ -113,28 +120,31 @@ TEST_P(ReplaceCases, ReplacesInOnePassAsOneSpan) {
     EXPECT_EQ(result.count, c.count);
     EXPECT_EQ(result.caret, c.caret);
 
-    // The span is given in positions of the old text; put it in to see the
-    // whole text.
+    // The occurrences are given in positions of the old text; put the
+    // replacement in at each to see the whole text.
     std::vector<std::string> characters = Characters(c.text);
     std::string whole;
-    for (long i = 0; i < result.from; ++i) {
-        whole += characters[i];
+    std::size_t next = 0;
+    for (long i = 0; i < static_cast<long>(characters.size());) {
+        if (next < result.at.size() && result.at[next] == i) {
+            whole += c.replacement;
+            i += result.length;
+            ++next;
+        } else {
+            whole += characters[i++];
+        }
     }
-    whole += result.text;
-    for (long i = result.to; i < static_cast<long>(characters.size()); ++i) {
-        whole += characters[i];
-    }
+    EXPECT_EQ(next, result.at.size());
     EXPECT_EQ(whole, c.result);
 }
 
 INSTANTIATE_TEST_SUITE_P(FindReplace, ReplaceCases, testing::ValuesIn(kReplaceCases),
                          [](const auto& test) { return std::string(test.param.name); });
 
-TEST(FindReplace, SpanCoversTheFirstToTheLastOccurrenceOnly) {
+TEST(FindReplace, OccurrencesAreGivenWhereTheyStand) {
     ReplaceAllResult result = ReplaceAll("\xC3\xA9 ab ab ab \xC3\xA9", "ab", "XYZ", false);
-    EXPECT_EQ(result.from, 2);
-    EXPECT_EQ(result.to, 10);
-    EXPECT_EQ(result.text, "XYZ XYZ XYZ");
+    EXPECT_EQ(result.at, (std::vector<long>{2, 5, 8}));
+    EXPECT_EQ(result.length, 2);
     EXPECT_EQ(result.caret, 13);
 }
 
