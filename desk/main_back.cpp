@@ -16,6 +16,7 @@
 #include "text/page_view.h"
 #include "text/rtf_page_view.h"
 #include "text/text_panel.h"
+#include "text/view_search.h"
 #include "widgets/timer.h"
 
 namespace {
@@ -213,6 +214,27 @@ rtf_page_view* MainBack::RichPadView() {
 
 base_text_view* MainBack::PadView() const {
     return m_rich_text ? static_cast<base_text_view*>(m_rich_pad) : m_pad;
+}
+
+bool MainBack::FindNext(const wxString& find, bool ignore_case) {
+    return FindNextIn(*PadView(), find, ignore_case);
+}
+
+bool MainBack::FindPrevious(const wxString& find, bool ignore_case) {
+    return FindPreviousIn(*PadView(), find, ignore_case);
+}
+
+bool MainBack::ReplaceSelection(const wxString& replacement) {
+    return ReplaceSelectionIn(*PadView(), replacement);
+}
+
+bool MainBack::ReplaceAndFindNext(const wxString& find, const wxString& replacement,
+                                  bool ignore_case) {
+    return ReplaceAndFindNextIn(*PadView(), find, replacement, ignore_case);
+}
+
+long MainBack::ReplaceAll(const wxString& find, const wxString& replacement, bool ignore_case) {
+    return ReplaceAllIn(*PadView(), find, replacement, ignore_case);
 }
 
 wxSize MainBack::page_size() const {

@@ -77,6 +77,16 @@ class MainBack : public BackWindow, public ITimerUser {
     // (on), or always; the page gives or takes the bar's room at once.
     void SetHideScroll(bool on);
     base_text_view* PadView() const;
+
+    // Find and replace in the pad view shown (never in a note), from its
+    // caret and selection; see text/view_search.h. Nothing wraps around the
+    // ends of the text and nothing is said when nothing is found.
+    bool FindNext(const wxString& find, bool ignore_case);
+    bool FindPrevious(const wxString& find, bool ignore_case);
+    bool ReplaceSelection(const wxString& replacement);
+    bool ReplaceAndFindNext(const wxString& find, const wxString& replacement, bool ignore_case);
+    // The number of replacements.
+    long ReplaceAll(const wxString& find, const wxString& replacement, bool ignore_case);
     page_view* PlainPadView() const { return m_pad; }
     rtf_page_view* RichPadView();
 

@@ -80,6 +80,9 @@ void SelectAll(MainWindow& window) {
         entry.target()->control()->SetSelection(-1, -1);
     }
 }
+void Find(MainWindow& window) {
+    window.ShowSearchWindow();
+}
 
 void TogglePad(MainWindow& window) {
     ToggleShowingPad(window);
@@ -224,7 +227,7 @@ const CommandRow kRows[] = {
     Separator(M::kEdit),
     {kCmdSelectAll, M::kEdit, "Select All\tCtrl+A", Ctrl('A'), kAlways, SelectAll},
     Separator(M::kEdit),
-    {kCmdFind, M::kEdit, "Find\tCtrl+F", Ctrl('F'), kNotYet, nullptr},
+    {kCmdFind, M::kEdit, "Find\tCtrl+F", Ctrl('F'), kAlways, Find},
 
     {kCmdFullScreen, M::kView, "Full Screen\tShift+Ctrl+0", CtrlShift('0'), kAlways,
      ToggleFullScreen},

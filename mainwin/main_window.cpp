@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "desk/main_back.h"
+#include "desk/search_win.h"
 #include "mainwin/archive_progress_dialog.h"
 #include "mainwin/command_table.h"
 #include "mainwin/desk_commands.h"
@@ -152,6 +153,9 @@ MainWindow::~MainWindow() {
     // store changes: it goes before anything it could ask about.
     delete m_projects_window;
     m_projects_window = nullptr;
+    // The find window acts on the desk surface and listens to the store.
+    delete m_search_win;
+    m_search_win = nullptr;
     m_autosave.reset();
     m_quick_save.reset();
     m_session->WaitForWrites();
@@ -187,6 +191,18 @@ void MainWindow::ShowProjectsWindow(bool show) {
     if (m_projects_window) {
         m_projects_window->Show(show);
     }
+}
+
+void MainWindow::ShowSearchWindow() {
+    MainBack& surface = *m_projects_view->Desk();
+    surface.SetTextTarget(&surface);
+    surface.SetPadHidden(false);
+    if (!m_search_win) {
+        m_search_win = new SearchWin(this, surface);
+    }
+    m_search_win->RenderBackground();
+    m_search_win->Show();
+    Relayout();
 }
 
 void MainWindow::BuildMenus() {

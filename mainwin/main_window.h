@@ -24,6 +24,7 @@ class ContextWin;
 class FreeWriteTimer;
 class ProjectSession;
 class ProjectsView;
+class SearchWin;
 class Timer;
 class UndoStack;
 struct Mood;
@@ -113,6 +114,11 @@ class MainWindow : public wxFrame,
     // The Projects window, made with the window and shown at start when
     // "show_projects_dialog" asks for it.
     ContextWin* ProjectsWindow() const { return m_projects_window; }
+    // The find window, made the first time "Find" shows it; null before.
+    SearchWin* SearchWindow() const { return m_search_win; }
+    // "Find": the pad becomes the text target and comes out if it was
+    // folded away, and the find window shows over the mood.
+    void ShowSearchWindow();
     // CoverDialog::Host
     void HideFadeMenu() override;
 
@@ -189,6 +195,7 @@ class MainWindow : public wxFrame,
     MenuWin* m_fade_menu = nullptr;
     FreeWriteTimer* m_free_write_clock = nullptr;  // owned by the frame
     ContextWin* m_projects_window = nullptr;       // goes first when the window goes
+    SearchWin* m_search_win = nullptr;             // goes before the desk it searches
     long m_full_screen_style = 0;                  // what full screen hides
     // The frame's place before full screen, when it was sized to the
     // display by hand (no window manager did it).

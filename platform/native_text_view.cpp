@@ -164,6 +164,45 @@ void MakeTextBackgroundTransparent(wxTextCtrl* control) {
     }
 }
 
+std::string TextRange(const wxTextCtrl* control, long from, long to) {
+    GtkTextView* text_view = TextViewOf(control);
+    if (!text_view) {
+        return control->GetRange(from, to).utf8_string();
+    }
+    GtkTextBuffer* buffer = gtk_text_view_get_buffer(text_view);
+    GtkTextIter start, end;
+    gtk_text_buffer_get_iter_at_offset(buffer, &start, static_cast<gint>(from));
+    gtk_text_buffer_get_iter_at_offset(buffer, &end, static_cast<gint>(to));
+    gchar* text = gtk_text_buffer_get_text(buffer, &start, &end, TRUE);
+    std::string range(text);
+    g_free(text);
+    return range;
+}
+
+void ReplaceTextAt(wxTextCtrl* control, const std::vector<long>& starts, long length,
+                   const std::string& replacement) {
+    GtkTextView* text_view = TextViewOf(control);
+    if (!text_view) {
+        const wxString text = wxString::FromUTF8(replacement);
+        for (auto start = starts.rbegin(); start != starts.rend(); ++start) {
+            control->Replace(*start, *start + length, text);
+        }
+        return;
+    }
+    // From the last to the first, so that the positions before each change
+    // are still those of the text as it was.
+    GtkTextBuffer* buffer = gtk_text_view_get_buffer(text_view);
+    const auto bytes = static_cast<gint>(replacement.size());
+    for (auto start = starts.rbegin(); start != starts.rend(); ++start) {
+        GtkTextIter from, to;
+        gtk_text_buffer_get_iter_at_offset(buffer, &from, static_cast<gint>(*start));
+        to = from;
+        gtk_text_iter_forward_chars(&to, static_cast<gint>(length));
+        gtk_text_buffer_delete(buffer, &from, &to);
+        gtk_text_buffer_insert(buffer, &from, replacement.data(), bytes);
+    }
+}
+
 int TextScrollOffset(const wxTextCtrl* control) {
     GtkAdjustment* adjustment = VerticalAdjustmentOf(control);
     return adjustment ? static_cast<int>(gtk_adjustment_get_value(adjustment)) : 0;

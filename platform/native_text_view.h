@@ -45,6 +45,18 @@ void SetTextBackground(wxTextCtrl* control, const wxColour& colour);
 // (the toolkit's transparent colour paints the text area black on GTK).
 void MakeTextBackgroundTransparent(wxTextCtrl* control);
 
+// The text between two positions (characters, a line break one) as UTF-8,
+// read from the control's buffer at once: the toolkit's own range copies the
+// whole text and converts it twice.
+std::string TextRange(const wxTextCtrl* control, long from, long to);
+
+// Puts `replacement` (UTF-8) in place of `length` positions at each of
+// `starts` (positions of the text as it is, in increasing order), changing
+// those characters only; the text between them, and whatever is attached
+// to it, stays. The control reports each change on its own.
+void ReplaceTextAt(wxTextCtrl* control, const std::vector<long>& starts, long length,
+                   const std::string& replacement);
+
 // How far the text is scrolled down, and the height of the whole laid-out
 // text, in pixels.
 int TextScrollOffset(const wxTextCtrl* control);

@@ -101,7 +101,11 @@ void text_panel::BeginEdit() {
     if (m_run_open) {
         return;
     }
-    m_before_run.text = GetValue();
+    OpenRun(platform::TextRange(this, 0, GetLastPosition()));
+}
+
+void text_panel::OpenRun(std::string text_now) {
+    m_before_run.text = std::move(text_now);
     GetSelection(&m_before_run.from, &m_before_run.to);
     m_run_open = true;
     m_run_changed = false;
@@ -116,7 +120,8 @@ void text_panel::Undo() {
     undo.swap(m_undo);
     m_can_undo = false;
     m_run_open = false;
-    SetValue(undo.text);  // reported like any other change, and ends the undo state
+    SetValue(
+        wxString::FromUTF8(undo.text));  // reported like any other change, and ends the undo state
     SetSelection(undo.from, undo.to);
     ShowPosition(undo.to);
 }
@@ -162,6 +167,28 @@ void text_panel::set_text(const wxString& text) {
 void text_panel::replace_range(long from, long to, const wxString& text) {
     BeginEdit();
     Replace(from, to, text);
+}
+
+void text_panel::replace_range_alone(long from, long to, const wxString& text) {
+    BreakRun();
+    BeginEdit();
+    Replace(from, to, text);
+    BreakRun();
+}
+
+void text_panel::replace_at_alone(std::string text_now, const std::vector<long>& starts,
+                                  long length, const std::string& replacement) {
+    BreakRun();
+    OpenRun(std::move(text_now));
+    {
+        // The control would report each change, to this control and every
+        // window above it; the changes are reported once, below.
+        EventsSuppressor quiet(this);
+        platform::ReplaceTextAt(this, starts, length, replacement);
+    }
+    MarkDirty();
+    SendTextUpdatedEvent();
+    BreakRun();
 }
 
 void text_panel::OnChar(wxKeyEvent& event) {

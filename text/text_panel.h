@@ -2,7 +2,9 @@
 
 #include <wx/textctrl.h>
 
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "text/event_callback_list.h"
 
@@ -58,11 +60,26 @@ class text_panel : public wxTextCtrl {
 
     // Replaces a range as one undoable edit.
     void replace_range(long from, long to, const wxString& text);
+    // Replaces a range as an edit of its own, never joined to the writer's
+    // typing before or after: Undo brings back the text as it was just
+    // before it.
+    void replace_range_alone(long from, long to, const wxString& text);
+
+    // Puts `replacement` (UTF-8) in place of `length` positions at each of
+    // `starts` (in increasing order), as one edit of its own, like
+    // replace_range_alone; the characters between them are left as they
+    // are. `text_now` is the whole text as it is now, in UTF-8, which the
+    // caller has read already: Undo keeps it instead of reading it again.
+    // The change is reported once.
+    void replace_at_alone(std::string text_now, const std::vector<long>& starts, long length,
+                          const std::string& replacement);
 
     wxPoint click_position() const { return m_click; }
 
   private:
     void BeginEdit();
+    // Starts a run of edits from the text as it is now.
+    void OpenRun(std::string text_now);
     void BreakRun() { m_run_open = false; }
     // Whether Undo on the stack would perform this control's undo.
     bool RecordOnTop() const;
@@ -82,10 +99,10 @@ class text_panel : public wxTextCtrl {
     wxPoint m_click;
     event_callback_list m_events[7];
 
-    // The text and selection at a moment of editing. Swapped, never copied:
-    // the text can be megabytes long.
+    // The text (UTF-8, as the control keeps it) and selection at a moment
+    // of editing. Swapped, never copied: the text can be megabytes long.
     struct Snapshot {
-        wxString text;
+        std::string text;
         long from = 0;
         long to = 0;
         void swap(Snapshot& other) {

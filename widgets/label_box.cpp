@@ -52,6 +52,7 @@ void LabelBox::Render() {
     page.SetParagraphColour(m_background_colour.Red(), m_background_colour.Green(),
                             m_background_colour.Blue(), 0);
     page.SetCentred(m_centred);
+    page.SetRightAligned(m_right_aligned);
     page.SetTextColour(m_text_colour.Red(), m_text_colour.Green(), m_text_colour.Blue());
     page.SetText(m_text);
 

@@ -21,6 +21,8 @@ class LabelBox : public PictureBox, public IMoodFollower {
     const wxString& GetText() const { return m_text; }
     void SetTextColour(const wxColour& colour);
     void SetLabelBackgroundColour(const wxColour& colour);
+    // Ends the text at the box's right edge (a caption before a field).
+    void SetRightAligned(bool right_aligned) { m_right_aligned = right_aligned; }
     // Draws the veiled mood picture behind the text instead of the colour.
     void SetDeskBackground(bool desk_background);
     void SetLabelUser(i_labelbox_click* user);
@@ -36,6 +38,7 @@ class LabelBox : public PictureBox, public IMoodFollower {
 
     wxString m_face;
     bool m_centred;
+    bool m_right_aligned = false;
     wxString m_text;
     wxColour m_text_colour{0, 0, 0};
     wxColour m_background_colour{255, 255, 255};
