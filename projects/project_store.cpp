@@ -297,7 +297,15 @@ ProjectInfo* ProjectStore::RecordForWorkingFolder(IProjectWindow* window, const 
         loaded->LoadProjectInfo(folder, project_file, *this);
         ProjectInfo* same_id = uuid ? nullptr : FindProjectByUuid(loaded->uuid);
         record = loaded.get();
-        if (same_id && ReplaceProject(same_id, loaded)) {
+        const bool window_holds_it = window && same_id && window->CurrentProject() == same_id;
+        std::unique_ptr<ProjectInfo> replaced =
+            same_id ? ReplaceProject(same_id, loaded) : std::unique_ptr<ProjectInfo>();
+        if (replaced) {
+            // The window is pointed at the record's successor before the
+            // listeners are told, as they ask the window for its project.
+            if (window_holds_it) {
+                window->SetCurrentProject(record);
+            }
             Notify(true);
         } else {
             record = AddProject(window, std::move(loaded), true);

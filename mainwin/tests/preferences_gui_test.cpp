@@ -65,11 +65,11 @@ void Press(PrefsWin* prefs, int id) {
     wxWindow* control = prefs->FindWindow(id);
     ASSERT_NE(control, nullptr) << id;
     wxCommandEvent event(wxEVT_BUTTON, id);
-    if (auto* radio = wxDynamicCast(control, wxRadioButton)) {
+    if (auto* radio = dynamic_cast<wxRadioButton*>(control)) {
         radio->SetValue(true);
         event.SetEventType(wxEVT_RADIOBUTTON);
         event.SetInt(1);
-    } else if (auto* box = wxDynamicCast(control, wxCheckBox)) {
+    } else if (auto* box = dynamic_cast<wxCheckBox*>(control)) {
         box->SetValue(!box->GetValue());
         event.SetEventType(wxEVT_CHECKBOX);
         event.SetInt(box->GetValue());

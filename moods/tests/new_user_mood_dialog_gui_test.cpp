@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <wx/button.h>
+#include <wx/stopwatch.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
@@ -180,8 +181,9 @@ TEST_F(NewUserMoodDialogTest, ShowsTheMoodsThumbnailBesideItsName) {
     ShowModalWhile(&dialog, [&] {
         PlaceOnScreen(&dialog);
         // The display hands the keyboard over in its own time on a busy
-        // machine.
-        for (int i = 0; i < 500 && !name_focused; ++i) {
+        // machine: up to four seconds, well inside the watchdog's ten.
+        const wxStopWatch waited;
+        while (!name_focused && waited.Time() < 4000) {
             name_focused = wxWindow::FindFocus() == dialog.Panel()->NameField();
             if (!name_focused) {
                 wxMilliSleep(10);

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 
 #include "platform/file_system.h"
 #include "platform/folder_lock.h"
@@ -19,7 +20,13 @@ namespace {
 
 struct CountingPrefs : Preferences {
     int notified = 0;
-    void NotifyPrefsUsers() override { ++notified; }
+    std::function<void()> on_notify;  // what a listener does when told
+    void NotifyPrefsUsers() override {
+        ++notified;
+        if (on_notify) {
+            on_notify();
+        }
+    }
 };
 
 // A main window that answers the store's questions from a script.
@@ -456,6 +463,24 @@ TEST(OpenFolders, RegisterRefusesMissingOrTakenFoldersAndForgetRemovesBoth) {
     EXPECT_FALSE(data.store.UuidOfOpenFolder(folder));
     EXPECT_TRUE(data.store.Projects().empty());
     EXPECT_FALSE(data.store.ForgetProject(forgotten.record.get()).removed);
+}
+
+// Opening a project file of the window's own project replaces its record:
+// the window holds the new record before any listener asks it, never the
+// one just freed.
+TEST(RecordForWorkingFolder, AReplacedRecordOfTheWindowIsHandedOnBeforeListenersAreTold) {
+    Data data;
+    std::string folder = data.ProjectFolder("file_1", Pinfo("Reopened", "u-same"));
+    ScriptedWindow window;
+    window.current = data.Add("Shown", "u-same");
+    std::vector<std::string> seen;
+    data.prefs.on_notify = [&] { seen.push_back(window.current->project_title); };
+
+    ProjectInfo* record = data.store.RecordForWorkingFolder(&window, folder, "/same.itx");
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(window.current, record);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front(), "Reopened");
 }
 
 TEST(RecordForWorkingFolder, UsesTheRegisteredRecordOrLoadsAndRegistersOne) {
