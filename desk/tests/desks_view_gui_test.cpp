@@ -19,11 +19,13 @@
 #include "tests/support/app_store_test.h"
 #include "tests/support/gui_test_support.h"
 #include "tests/support/host_frame.h"
+#include "tests/support/modal_watchdog.h"
 #include "widgets/image_button.h"
 #include "widgets/picture_box.h"
 
 namespace {
 
+using penwick::test::ModalWatchdog;
 using penwick::test::SendMouse;
 using penwick::test::Yield;
 
@@ -33,19 +35,6 @@ void Press(ImageButton* button) {
     SendMouse(button, wxEVT_LEFT_DOWN, 10, 10);
     SendMouse(button, wxEVT_LEFT_UP, 10, 10);
 }
-
-// Ends a modal show that the test failed to end, so that no test hangs.
-class Watchdog : public wxTimer {
-  public:
-    explicit Watchdog(wxDialog* dialog) : m_dialog(dialog) { StartOnce(10000); }
-    void Notify() override {
-        ADD_FAILURE() << "the overview was still shown after 10 seconds";
-        m_dialog->EndModal(wxID_ABORT);
-    }
-
-  private:
-    wxDialog* m_dialog;
-};
 
 class DesksViewTest : public penwick::test::AppStoreTest {
   protected:
@@ -74,7 +63,7 @@ class DesksViewTest : public penwick::test::AppStoreTest {
     // Shows the overview modally and runs `action` inside its modal loop;
     // returns ShowCovering's result.
     int ShowCoveringWhile(DesksView* view, std::function<void()> action) {
-        Watchdog watchdog(view);
+        ModalWatchdog watchdog(view);
         wxTheApp->CallAfter([action] {
             Yield();
             action();

@@ -19,6 +19,7 @@
 #include "platform/file_system.h"
 #include "store/app_store.h"
 #include "tests/support/gui_test_support.h"
+#include "tests/support/modal_watchdog.h"
 #include "tests/support/temp_home.h"
 #include "widgets/image_button.h"
 #include "widgets/picture_box.h"
@@ -26,22 +27,10 @@
 namespace {
 
 using penwick::test::CaptureWindow;
+using penwick::test::ModalWatchdog;
 using penwick::test::SaveScreenshot;
 using penwick::test::SendMouse;
 using penwick::test::Yield;
-
-// Ends a modal show that the test failed to end, so that no test hangs.
-class Watchdog : public wxTimer {
-  public:
-    explicit Watchdog(wxDialog* dialog) : m_dialog(dialog) { StartOnce(10000); }
-    void Notify() override {
-        ADD_FAILURE() << "the overview was still shown after 10 seconds";
-        m_dialog->EndModal(wxID_ABORT);
-    }
-
-  private:
-    wxDialog* m_dialog;
-};
 
 wxColour PixelOf(const wxImage& image, int x, int y) {
     return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
@@ -279,7 +268,7 @@ TEST_F(NotesViewTest, CloseAndDoneEndTheOverview) {
     for (bool done : {true, false}) {
         NotesView* view = Open();
         dialog->Hide();
-        Watchdog watchdog(dialog);
+        ModalWatchdog watchdog(dialog);
         wxTheApp->CallAfter([view, done] {
             Yield();
             ImageButton* button = done ? view->DoneButton() : view->CloseButton();

@@ -28,6 +28,7 @@
 #include "tests/support/app_store_test.h"
 #include "tests/support/dialog_answers.h"
 #include "tests/support/gui_test_support.h"
+#include "tests/support/modal_watchdog.h"
 #include "tests/support/temp_home.h"
 #include "text/note_view.h"
 #include "text/page_view.h"
@@ -37,6 +38,7 @@
 #include "widgets/picture_box.h"
 
 using penwick::test::CaptureWindow;
+using penwick::test::ModalWatchdog;
 using penwick::test::ReadFile;
 using penwick::test::SendMouse;
 using penwick::test::Yield;
@@ -44,23 +46,6 @@ using penwick::test::Yield;
 namespace {
 
 constexpr int kHideTimer = 2;
-
-// Ends a modal show that the test failed to end, so that no test hangs.
-class Watchdog : public wxTimer {
-  public:
-    explicit Watchdog(wxWindow* window) : m_window(window) { StartOnce(10000); }
-    void Notify() override {
-        ADD_FAILURE() << "the overview was still shown after 10 seconds";
-        for (wxWindow* child : m_window->GetChildren()) {
-            if (auto* view = dynamic_cast<CoverDialog*>(child); view && view->IsModal()) {
-                view->EndModal(wxID_ABORT);
-            }
-        }
-    }
-
-  private:
-    wxWindow* m_window;
-};
 
 class DeskCommandsTest : public penwick::test::MainWindowTestBase {
   protected:
@@ -74,7 +59,7 @@ class DeskCommandsTest : public penwick::test::MainWindowTestBase {
     // Opens the desks overview with command 69 and runs `action` on it while
     // it is shown.
     static void WithDesksView(MainWindow* window, std::function<void(DesksView*)> action) {
-        Watchdog watchdog(window);
+        ModalWatchdog watchdog;
         wxTheApp->CallAfter([window, action] {
             Yield();
             for (wxWindow* child : window->GetChildren()) {
@@ -91,7 +76,7 @@ class DeskCommandsTest : public penwick::test::MainWindowTestBase {
     // Opens the notes overview with command 23 and runs `action` on its
     // view while it is shown.
     static void WithNotesView(MainWindow* window, std::function<void(NotesView*)> action) {
-        Watchdog watchdog(window);
+        ModalWatchdog watchdog;
         wxTheApp->CallAfter([window, action] {
             Yield();
             for (wxWindow* child : window->GetChildren()) {

@@ -26,30 +26,18 @@
 #include "tests/support/dialog_answers.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/gui_test_support.h"
+#include "tests/support/modal_watchdog.h"
 #include "tests/support/temp_home.h"
 
 using penwick::test::CaptureWindow;
 using penwick::test::DialogAnswers;
 using penwick::test::MakeScratchFolder;
+using penwick::test::ModalWatchdog;
 using penwick::test::ReadFile;
 using penwick::test::SaveScreenshot;
 using penwick::test::Yield;
 
 namespace {
-
-// Ends a naming dialog that the test failed to end, so that no test hangs.
-class Watchdog : public wxTimer {
-  public:
-    Watchdog() { StartOnce(10000); }
-    void Notify() override {
-        ADD_FAILURE() << "a mood dialog was still shown after 10 seconds";
-        for (wxWindow* window : wxTopLevelWindows) {
-            if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal()) {
-                dialog->EndModal(wxID_ABORT);
-            }
-        }
-    }
-};
 
 class MoodMenuTest : public penwick::test::MainWindowTestBase {
   protected:
@@ -71,7 +59,7 @@ class MoodMenuTest : public penwick::test::MainWindowTestBase {
     // The picture is read while the window keeps handling its events, so
     // the dialog is looked for until it is there.
     static bool AddMood(MainWindow* window, const std::string& path, const std::string& name) {
-        Watchdog watchdog;
+        ModalWatchdog watchdog;
         wxTimer looker;
         looker.Bind(wxEVT_TIMER, [&looker, name](wxTimerEvent&) {
             for (wxWindow* top : wxTopLevelWindows) {
@@ -201,7 +189,7 @@ TEST_F(MoodMenuTest, ArrangeRemovesMoodsAndTheMenuFollows) {
 
     // Both moods removed with their panels' close buttons: the dialog
     // closes and the menu has no moods left to arrange.
-    Watchdog watchdog;
+    ModalWatchdog watchdog;
     wxTimer looker;
     looker.Bind(wxEVT_TIMER, [&looker](wxTimerEvent&) {
         for (wxWindow* top : wxTopLevelWindows) {

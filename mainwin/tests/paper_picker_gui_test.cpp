@@ -17,11 +17,13 @@
 #include "store/app_store.h"
 #include "tests/support/app_store_test.h"
 #include "tests/support/gui_test_support.h"
+#include "tests/support/modal_watchdog.h"
 #include "tests/support/temp_home.h"
 #include "text/paper_info.h"
 #include "widgets/image_button.h"
 
 using penwick::test::CaptureWindow;
+using penwick::test::ModalWatchdog;
 using penwick::test::SendMouse;
 using penwick::test::Yield;
 
@@ -60,19 +62,6 @@ class RecordingUser : public IPaperBoxUser {
     std::vector<std::string> chosen;
 };
 
-// Ends a modal show that the test failed to end, so that no test hangs.
-class Watchdog : public wxTimer {
-  public:
-    explicit Watchdog(wxDialog* dialog) : m_dialog(dialog) { StartOnce(10000); }
-    void Notify() override {
-        ADD_FAILURE() << "the picker was still shown after 10 seconds";
-        m_dialog->EndModal(wxID_ABORT);
-    }
-
-  private:
-    wxDialog* m_dialog;
-};
-
 class PaperPickerTest : public penwick::test::MainWindowTestBase {
   protected:
     // A box 500 x 300 in a frame of its own: three rows need scrolling.
@@ -101,7 +90,7 @@ class PaperPickerTest : public penwick::test::MainWindowTestBase {
     // Shows the picker modally and runs `action` inside its modal loop;
     // returns ShowCovering's result.
     int ShowCoveringWhile(PaperPicker* picker, std::function<void()> action) {
-        Watchdog watchdog(picker);
+        ModalWatchdog watchdog(picker);
         wxTheApp->CallAfter([action] {
             Yield();
             action();

@@ -23,29 +23,16 @@
 #include "mainwin/tests/main_window_test.h"
 #include "store/app_store.h"
 #include "tests/support/gui_test_support.h"
+#include "tests/support/modal_watchdog.h"
 #include "text/page_view.h"
 #include "text/undo_stack.h"
 #include "tools/prefs_win.h"
 #include "widgets/image_button.h"
 
+using penwick::test::ModalWatchdog;
 using penwick::test::Yield;
 
 namespace {
-
-// Ends a preferences window that the test failed to end, so that no test
-// hangs.
-class Watchdog : public wxTimer {
-  public:
-    Watchdog() { StartOnce(10000); }
-    void Notify() override {
-        ADD_FAILURE() << "the preferences window was still shown after 10 seconds";
-        for (wxWindow* window : wxTopLevelWindows) {
-            if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal()) {
-                dialog->EndModal(wxID_ABORT);
-            }
-        }
-    }
-};
 
 // A main window whose font dialog answers with one face.
 class FontAnsweringWindow : public MainWindow {
@@ -95,7 +82,7 @@ class PreferencesTest : public penwick::test::MainWindowTestBase {
     // Runs the Preferences command; once its window is up, `action` gets
     // it, and then the window is closed.
     static void WhilePreferencesShown(MainWindow* window, std::function<void(PrefsWin*)> action) {
-        Watchdog watchdog;
+        ModalWatchdog watchdog;
         wxTimer looker;
         bool seen = false;
         looker.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {

@@ -18,21 +18,9 @@
 #include "store/app_store.h"
 #include "tests/support/app_store_test.h"
 #include "tests/support/gui_test_support.h"
+#include "tests/support/modal_watchdog.h"
 
 namespace penwick::test {
-
-// Ends a modal show that the test failed to end, so that no test hangs.
-class ModalWatchdog : public wxTimer {
-  public:
-    explicit ModalWatchdog(wxDialog* dialog) : m_dialog(dialog) { StartOnce(10000); }
-    void Notify() override {
-        ADD_FAILURE() << "the dialog was still shown after 10 seconds";
-        m_dialog->EndModal(wxID_ABORT);
-    }
-
-  private:
-    wxDialog* m_dialog;
-};
 
 class UserMoodsTest : public AppStoreTest {
   protected:

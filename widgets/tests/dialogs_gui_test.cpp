@@ -18,6 +18,7 @@
 #include "settings/preferences.h"
 #include "tests/support/gui_test_support.h"
 #include "tests/support/host_frame.h"
+#include "tests/support/modal_watchdog.h"
 #include "tests/support/widget_environment_fake.h"
 #include "widgets/about_dialog.h"
 #include "widgets/cover_dialog.h"
@@ -29,6 +30,7 @@
 namespace {
 
 using penwick::test::CaptureWindow;
+using penwick::test::ModalWatchdog;
 using penwick::test::Yield;
 
 using penwick::test::HostFrame;
@@ -42,23 +44,10 @@ void Click(wxWindow* button, int x, int y) {
     }
 }
 
-// Ends a modal show that the test failed to end, so that no test hangs.
-class Watchdog : public wxTimer {
-  public:
-    explicit Watchdog(wxDialog* dialog) : m_dialog(dialog) { StartOnce(10000); }
-    void Notify() override {
-        ADD_FAILURE() << "the dialog was still shown after 10 seconds";
-        m_dialog->EndModal(wxID_ABORT);
-    }
-
-  private:
-    wxDialog* m_dialog;
-};
-
 // Shows the covering dialog modally and runs `action` inside its modal loop
 // once it is up; returns ShowCovering's result.
 int ShowCoveringWhile(CoverDialog* dialog, std::function<void()> action) {
-    Watchdog watchdog(dialog);
+    ModalWatchdog watchdog(dialog);
     wxTheApp->CallAfter([action] {
         Yield();
         action();
@@ -368,7 +357,7 @@ TEST_F(DialogsTest, TheVersionLineIsTheOnlyThingDrawnOnThePicture) {
 
 TEST_F(DialogsTest, OkEndsTheAboutBox) {
     auto* about = new AboutDialog;
-    Watchdog watchdog(about);
+    ModalWatchdog watchdog(about);
     wxTheApp->CallAfter([about] {
         Yield();
         wxCommandEvent press(wxEVT_BUTTON, AboutDialog::kOk);
