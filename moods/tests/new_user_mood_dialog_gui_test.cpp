@@ -180,8 +180,11 @@ TEST_F(NewUserMoodDialogTest, ShowsTheMoodsThumbnailBesideItsName) {
     bool name_focused = false;
     ShowModalWhile(&dialog, [&] {
         PlaceOnScreen(&dialog);
-        // The display hands the keyboard over in its own time on a busy
-        // machine: up to four seconds, well inside the watchdog's ten.
+        // A window manager hands a new dialog the keyboard; the test
+        // display has none, so the dialog is brought to the front as one
+        // would. The display does it in its own time on a busy machine: up
+        // to four seconds, well inside the watchdog's ten.
+        dialog.Raise();
         const wxStopWatch waited;
         while (!name_focused && waited.Time() < 4000) {
             name_focused = wxWindow::FindFocus() == dialog.Panel()->NameField();
