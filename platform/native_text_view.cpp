@@ -214,18 +214,7 @@ int TextContentHeight(const wxTextCtrl* control) {
 }
 
 std::string TextUtf8(const wxTextCtrl* control) {
-    GtkTextView* view = TextViewOf(control);
-    if (!view) {
-        return control->GetValue().utf8_string();
-    }
-    GtkTextBuffer* buffer = gtk_text_view_get_buffer(view);
-    GtkTextIter start;
-    GtkTextIter end;
-    gtk_text_buffer_get_bounds(buffer, &start, &end);
-    gchar* text = gtk_text_buffer_get_text(buffer, &start, &end, TRUE);
-    std::string bytes(text);
-    g_free(text);
-    return bytes;
+    return TextRange(control, 0, control->GetLastPosition());
 }
 
 std::vector<wxString> WrapText(const wxFont& font, const wxString& text, int width) {

@@ -101,7 +101,7 @@ void text_panel::BeginEdit() {
     if (m_run_open) {
         return;
     }
-    OpenRun(platform::TextRange(this, 0, GetLastPosition()));
+    OpenRun(platform::TextUtf8(this));
 }
 
 void text_panel::OpenRun(std::string text_now) {

@@ -74,7 +74,7 @@ long ReplaceAllIn(base_text_view& view, const wxString& find, const wxString& re
     if (find.empty()) {
         return 0;
     }
-    std::string text = RangeOf(view, 0, view.last_position());
+    std::string text = view.text_utf8();
     // Read once: searched, then kept whole for Undo.
     const ReplaceAllResult result = ReplaceAll(text, Utf8(find), Utf8(replacement), ignore_case);
     if (result.count > 0) {

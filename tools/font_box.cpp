@@ -89,7 +89,7 @@ void FontBox::SelectFace(const std::string& face) {
                               MaxScrollOffset());
         UpdateSlider();
     }
-    SelectRow(row);
+    m_selected = row;
     Compose();
 }
 
