@@ -12,12 +12,12 @@ run_packages=(
   g++ cmake ninja-build pkg-config
   libwxgtk3.2-dev libgtk-3-dev libxml2-dev zlib1g-dev libminizip-dev
   uuid-dev libfontconfig-dev
-  curl fonts-comic-neue fonts-dejavu-core
+  curl libssl-dev fonts-comic-neue fonts-dejavu-core
 )
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils imagemagick unrtf desktop-file-utils appstream zip unzip
-  xdotool gcc libx11-dev clang-format
+  xdotool gcc libx11-dev clang-format python3
 )
 
 wanted=("${run_packages[@]}")

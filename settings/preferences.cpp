@@ -38,6 +38,9 @@ const std::pair<const char*, const char*> kDefaults[] = {
     {"selected_project", ""},
     {"show_projects_dialog", "1"},
     {"always_warn_on_close", "0"},
+    {"twitter_api", "https://api.twitter.com/1"},
+    {"twitter_key_1", "Pw7kLm2Q"},
+    {"twitter_key_2", "x9Rt4vNc"},
 };
 
 }  // namespace
