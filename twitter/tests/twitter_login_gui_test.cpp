@@ -220,8 +220,7 @@ TEST_F(TwitterLoginTest, ANewerRequestDetachesTheRunningOne) {
 
     // Both ran to the end; only the second was reported.
     ASSERT_TRUE(WaitFor([&] {
-        return !m_pages.sign_ins.empty() &&
-               platform::FileExists(m_folder + "/ann/friends.xml") &&
+        return !m_pages.sign_ins.empty() && platform::FileExists(m_folder + "/ann/friends.xml") &&
                !ReadFile(m_folder + "/ann/friends.xml").empty();
     }));
     penwick::test::Yield(10);
@@ -278,8 +277,8 @@ TEST_F(TwitterLoginTest, ThePasswordNeverGoesIntoCurlsArguments) {
     const std::string folder = MakeScratchFolder("wrapper");
     const std::string arguments_file = folder + "/arguments";
     const std::string wrapper = folder + "/curl";
-    WriteFile(wrapper, "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" + arguments_file +
-                           "'\nexec curl \"$@\"\n");
+    WriteFile(wrapper,
+              "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" + arguments_file + "'\nexec curl \"$@\"\n");
     chmod(wrapper.c_str(), 0755);
 
     auto login = NewLogin(m_server.BaseUrl(), wrapper);
