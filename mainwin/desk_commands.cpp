@@ -8,6 +8,7 @@
 #include "desk/desks_view.h"
 #include "desk/main_back.h"
 #include "desk/notes_dialog.h"
+#include "desk/note_window.h"
 #include "desk/notes_file.h"
 #include "mainwin/main_window.h"
 #include "mainwin/project_session.h"
@@ -32,6 +33,14 @@ void AddNote(MainWindow& window, int colour_index) {
     g_store->SetStickyColour(kColours[colour_index]);
     ShowNotes(window);
     Surface(window).AddNextNote();
+    window.Relayout();
+    Surface(window).Refresh(false);
+}
+
+void AddNoteWithText(MainWindow& window, const std::string& text) {
+    ShowNotes(window);
+    NoteWindow* note = Surface(window).AddNextNote();
+    note->set_text(wxString::FromUTF8(text));
     window.Relayout();
     Surface(window).Refresh(false);
 }
