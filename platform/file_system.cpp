@@ -51,6 +51,14 @@ bool FolderExists(const std::string& path) {
     return IsKind(path, S_IFDIR);
 }
 
+std::optional<FileFacts> RegularFileFacts(const std::string& path) {
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return std::nullopt;
+    }
+    return FileFacts{static_cast<std::uint64_t>(info.st_size), info.st_mtime};
+}
+
 bool EnsureFolder(const std::string& path, bool with_parents) {
     if (FolderExists(path)) {
         return true;

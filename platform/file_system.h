@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <ctime>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +12,14 @@ namespace platform {
 
 bool FileExists(const std::string& path);    // a regular file (links followed)
 bool FolderExists(const std::string& path);  // a folder (links followed)
+
+// The size and last change of a regular file (links followed); nothing when
+// there is no such file.
+struct FileFacts {
+    std::uint64_t size = 0;
+    std::time_t modified = 0;
+};
+std::optional<FileFacts> RegularFileFacts(const std::string& path);
 
 // Creates the folder when it does not exist (with its missing parents when
 // asked); true when it exists afterwards.

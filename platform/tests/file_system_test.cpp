@@ -1,5 +1,6 @@
 #include "platform/file_system.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -299,4 +300,17 @@ TEST(RenamePath, MovesFoldersAndReportsWhatItCannotDo) {
     EXPECT_FALSE(FolderExists(folder + "/from"));
     EXPECT_EQ(ReadFile(folder + "/to/pad.txt"), "text");
     EXPECT_FALSE(RenamePath(folder + "/from", folder + "/again"));
+}
+
+TEST(RegularFileFacts, GivesSizeAndLastChangeOfRegularFilesOnly) {
+    const std::string folder = MakeScratchFolder("facts");
+    WriteFile(folder + "/five", "12345");
+    const timespec times[2] = {{1000000000, 0}, {1000000000, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, (folder + "/five").c_str(), times, 0), 0);
+    const std::optional<FileFacts> facts = RegularFileFacts(folder + "/five");
+    ASSERT_TRUE(facts);
+    EXPECT_EQ(facts->size, 5u);
+    EXPECT_EQ(facts->modified, 1000000000);
+    EXPECT_FALSE(RegularFileFacts(folder));
+    EXPECT_FALSE(RegularFileFacts(folder + "/missing"));
 }
