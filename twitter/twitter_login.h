@@ -77,6 +77,8 @@ class TwitterLogin : public wxEvtHandler {
     // The process's end, reported by the process itself.
     void ProcessEnded(TwitterProcess* process, int exit_status);
     void DetachCurrent();
+    // A request whose curl could not be started.
+    void StartFailed(int completion_kind, SignInFailure failure);
 
     ITwitterPages& m_window;
     TwitterCache& m_cache;
@@ -90,6 +92,9 @@ class TwitterLogin : public wxEvtHandler {
     int m_last_kind = 0;
     std::vector<std::string> m_picture_queue;
     bool m_row_flag = false;
+    // Counts the requests, so that a failure reported from the event loop
+    // is dropped when a newer request came first.
+    int m_request_number = 0;
 };
 
 }  // namespace twitter

@@ -88,9 +88,8 @@ std::string NoteTextOfStickyLink(std::string_view target) {
     if (!StartsWith(target, kStickyPrefix)) {
         return {};
     }
-    std::string text(target.substr(kStickyPrefix.size()));
-    text = ReplaceAll(std::move(text), "&gt;", ">");
-    return ReplaceAll(std::move(text), "&lt;", "<");
+    // The note holds what the row's body shows.
+    return PlainStatusText(target.substr(kStickyPrefix.size()));
 }
 
 }  // namespace twitter

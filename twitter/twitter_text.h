@@ -27,8 +27,9 @@ std::string StatusTextToHtml(std::string_view status_text);
 std::string StickyLink(std::string_view status_text);
 
 // What a clicked link asks for. A web link starts with "http://"; a sticky
-// link with "sticky://", and its note text is the rest with "&gt;" and
-// "&lt;" turned into ">" and "<". Anything else asks for nothing.
+// link with "sticky://", and its note text is the rest made plain as
+// PlainStatusText does ("&gt;" and "&lt;" turned into ">" and "<"), so the
+// note holds what the row shows. Anything else asks for nothing.
 enum class LinkKind { kWeb, kSticky, kNone };
 LinkKind KindOfLink(std::string_view target);
 std::string NoteTextOfStickyLink(std::string_view target);

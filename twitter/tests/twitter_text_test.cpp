@@ -69,6 +69,7 @@ TEST(TwitterText, LinkKinds) {
 TEST(TwitterText, NoteTextOfStickyLinkTurnsEntitiesBack) {
     EXPECT_EQ(NoteTextOfStickyLink("sticky://a &lt; b &gt; c"), "a < b > c");
     EXPECT_EQ(NoteTextOfStickyLink("sticky://a < b"), "a < b");
+    EXPECT_EQ(NoteTextOfStickyLink("sticky://a &amp;lt; b"), "a < b");
     EXPECT_EQ(NoteTextOfStickyLink("sticky://"), "");
     EXPECT_EQ(NoteTextOfStickyLink("http://a.b"), "");
 }
