@@ -12,15 +12,16 @@ XmlFileLoad LoadXmlDocumentFile(const std::string& path, wxXmlDocument& doc) {
     if (!platform::FileExists(path)) {
         return XmlFileLoad::Missing;
     }
-    const std::string bytes = platform::ReadWholeFile(path).value_or("");
+    return ParseXmlDocument(platform::ReadWholeFile(path).value_or(""), doc) ? XmlFileLoad::Loaded
+                                                                             : XmlFileLoad::Damaged;
+}
+
+bool ParseXmlDocument(const std::string& bytes, wxXmlDocument& doc) {
     wxMemoryInputStream stream(bytes.data(), bytes.size());
-    // A damaged file is an expected outcome here; keep the toolkit from
+    // A damaged document is an expected outcome here; keep the toolkit from
     // reporting the parse error on its own.
     wxLogNull quiet;
-    if (!doc.Load(stream, "UTF-8") || !doc.GetRoot()) {
-        return XmlFileLoad::Damaged;
-    }
-    return XmlFileLoad::Loaded;
+    return doc.Load(stream, "UTF-8") && doc.GetRoot();
 }
 
 XmlFileLoad LoadXmlDocumentFileKeepingDamaged(const std::string& path, wxXmlDocument& doc) {
@@ -31,20 +32,25 @@ XmlFileLoad LoadXmlDocumentFileKeepingDamaged(const std::string& path, wxXmlDocu
     return result;
 }
 
-bool SaveXmlDocumentFile(wxXmlDocument& doc, const std::string& path) {
+std::string XmlDocumentText(wxXmlDocument& doc) {
     doc.SetVersion("1.0");
     doc.SetFileEncoding("utf-8");
     wxString text;
     wxStringOutputStream stream(&text, wxConvUTF8);
     if (!doc.Save(stream, 1)) {
-        return false;
+        return {};
     }
     wxScopedCharBuffer utf8 = text.utf8_str();
     std::string bytes(utf8.data(), utf8.length());
     if (bytes.empty() || bytes.back() != '\n') {
         bytes += '\n';
     }
-    return platform::WriteFileAtomically(path, bytes);
+    return bytes;
+}
+
+bool SaveXmlDocumentFile(wxXmlDocument& doc, const std::string& path) {
+    const std::string bytes = XmlDocumentText(doc);
+    return !bytes.empty() && platform::WriteFileAtomically(path, bytes);
 }
 
 std::string XmlNodeText(const wxXmlNode* node) {

@@ -21,6 +21,14 @@ XmlFileLoad LoadXmlDocumentFile(const std::string& path, wxXmlDocument& doc);
 // first copied beside itself as path + "_bad.xml" (an older copy replaced).
 XmlFileLoad LoadXmlDocumentFileKeepingDamaged(const std::string& path, wxXmlDocument& doc);
 
+// Parses a document held in memory; false when it does not parse or has no
+// root element.
+bool ParseXmlDocument(const std::string& bytes, wxXmlDocument& doc);
+
+// The document's text as SaveXmlDocumentFile writes it; empty when it could
+// not be made.
+std::string XmlDocumentText(wxXmlDocument& doc);
+
 // Writes the document; false when the file could not be written (the old
 // file is then left as it was).
 bool SaveXmlDocumentFile(wxXmlDocument& doc, const std::string& path);
