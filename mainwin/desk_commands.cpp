@@ -7,8 +7,8 @@
 
 #include "desk/desks_view.h"
 #include "desk/main_back.h"
-#include "desk/notes_dialog.h"
 #include "desk/note_window.h"
+#include "desk/notes_dialog.h"
 #include "desk/notes_file.h"
 #include "mainwin/main_window.h"
 #include "mainwin/project_session.h"

@@ -1,5 +1,6 @@
 #include "mainwin/main_window.h"
 
+#include <wx/app.h>
 #include <wx/display.h>
 #include <wx/filedlg.h>
 #include <wx/fontdlg.h>

@@ -211,7 +211,7 @@ class MainWindow : public wxFrame,
     SearchWin* m_search_win = nullptr;             // goes before the desk it searches
     // A frame of its own; it goes first when the window goes.
     twitter::TwitterWindow* m_twitter_window = nullptr;
-    long m_full_screen_style = 0;                  // what full screen hides
+    long m_full_screen_style = 0;  // what full screen hides
     // The frame's place before full screen, when it was sized to the
     // display by hand (no window manager did it).
     wxRect m_windowed_rect;

@@ -27,8 +27,8 @@ TwitterUpdateWindow::TwitterUpdateWindow(wxWindow* parent,
     m_label = new wxStaticText(this, wxID_ANY, "What are you doing?");
     m_counter = new wxStaticText(this, wxID_ANY, "140", wxDefaultPosition, wxDefaultSize,
                                  wxALIGN_RIGHT | wxST_NO_AUTORESIZE);
-    m_box = new wxTextCtrl(this, kBoxId, wxString(), wxDefaultPosition, wxDefaultSize,
-                           wxTE_MULTILINE);
+    m_box =
+        new wxTextCtrl(this, kBoxId, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE);
     m_update = new wxButton(this, kUpdateId, "update");
     m_update->Disable();
 

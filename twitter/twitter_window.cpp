@@ -33,8 +33,8 @@ wxBitmap Texture(const TwitterSettings& settings, const char* name) {
 }
 
 wxHtmlWindow* MakePageView(wxWindow* parent) {
-    auto* view = new wxHtmlWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                  wxHW_SCROLLBAR_AUTO);
+    auto* view =
+        new wxHtmlWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxHW_SCROLLBAR_AUTO);
     view->SetBackgroundColour(*wxWHITE);
     return view;
 }
@@ -59,10 +59,9 @@ TwitterWindow::TwitterWindow(ITwitterWindowHost& host, TwitterSettings settings)
     m_bar_right = Texture(m_settings, "twb_right.png");
     const char* const button_pictures[] = {"twitter.png", "refresh.png", "settings.png"};
     for (int i = 0; i < 3; ++i) {
-        m_buttons[i] = new wxBitmapButton(this, kFirstButton + i,
-                                          Texture(m_settings, button_pictures[i]),
-                                          wxDefaultPosition, wxSize(22, 22),
-                                          wxBORDER_NONE | wxBU_EXACTFIT);
+        m_buttons[i] =
+            new wxBitmapButton(this, kFirstButton + i, Texture(m_settings, button_pictures[i]),
+                               wxDefaultPosition, wxSize(22, 22), wxBORDER_NONE | wxBU_EXACTFIT);
         m_buttons[i]->Bind(wxEVT_BUTTON, &TwitterWindow::OnButton, this);
     }
 
@@ -88,18 +87,18 @@ TwitterWindow::TwitterWindow(ITwitterWindowHost& host, TwitterSettings settings)
     }
 
     m_cache = std::make_unique<TwitterCache>(m_user_folder);
-    m_update_panel = new TwitterUpdateWindow(
-        m_timeline_panel, [this](const std::string& text) { SendUpdate(text); });
+    m_update_panel = new TwitterUpdateWindow(m_timeline_panel,
+                                             [this](const std::string& text) { SendUpdate(text); });
     RequestSetup setup;
     setup.api_base = m_settings.api_base;
     setup.arrow_picture = m_settings.textures_folder + "to_sticky.png";
     setup.curl_program = m_settings.curl_program;
-    m_timeline = std::make_unique<TwitterLogin>(*this, *m_cache, setup, m_settings.twitter_folder,
-                                                "user_1");
-    m_status = std::make_unique<TwitterLogin>(*this, *m_cache, setup, m_settings.twitter_folder,
-                                              "user_1");
-    m_sign_in = std::make_unique<TwitterLogin>(*this, *m_cache, setup, m_settings.twitter_folder,
-                                               "user_1");
+    m_timeline =
+        std::make_unique<TwitterLogin>(*this, *m_cache, setup, m_settings.twitter_folder, "user_1");
+    m_status =
+        std::make_unique<TwitterLogin>(*this, *m_cache, setup, m_settings.twitter_folder, "user_1");
+    m_sign_in =
+        std::make_unique<TwitterLogin>(*this, *m_cache, setup, m_settings.twitter_folder, "user_1");
 
     Bind(wxEVT_PAINT, &TwitterWindow::OnPaint, this);
     Bind(wxEVT_SIZE, &TwitterWindow::OnSize, this);
