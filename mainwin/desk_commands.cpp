@@ -7,7 +7,6 @@
 
 #include "desk/desks_view.h"
 #include "desk/main_back.h"
-#include "desk/note_window.h"
 #include "desk/notes_dialog.h"
 #include "desk/notes_file.h"
 #include "mainwin/main_window.h"
@@ -39,8 +38,7 @@ void AddNote(MainWindow& window, int colour_index) {
 
 void AddNoteWithText(MainWindow& window, const std::string& text) {
     ShowNotes(window);
-    NoteWindow* note = Surface(window).AddNextNote();
-    note->set_text(wxString::FromUTF8(text));
+    Surface(window).AddNextNoteWithText(wxString::FromUTF8(text));
     window.Relayout();
     Surface(window).Refresh(false);
 }
