@@ -83,8 +83,6 @@ stickies_popup_menu::stickies_popup_menu(MainBack* surface) : ItemMenu(surface) 
     Append(kItemToggleScratched, "Toggle Scratched Out");
     AppendSeparator();
     Append(kItemTweet, "Tweet this");
-    // Offered once the program has its Twitter window.
-    Enable(kItemTweet, false);
     AppendSubMenu(new desks_popup_menu(surface), "Move to other Desk...");
     AppendSeparator();
     Append(kItemDelete, "Delete Sticky");

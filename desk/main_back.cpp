@@ -296,6 +296,17 @@ NoteWindow* MainBack::AddNextNote() {
     return note;
 }
 
+NoteWindow* MainBack::AddNextNoteWithText(const wxString& text) {
+    const DeskPosition at = m_cascade.Next();
+    NoteWindow* note = AddNoteAt(at.u, at.v, std::string());
+    // Set before the note has an editor, so it is no edit of the writer's.
+    note->set_text(text);
+    if (UndoStack* undo = m_host ? m_host->GetUndoStack() : nullptr) {
+        undo->push(std::make_unique<undo_add_note>(note, m_items.Current()));
+    }
+    return note;
+}
+
 Poloroid* MainBack::AddPhotoAt(double u, double v) {
     return PutOnCurrentDesk(std::make_unique<Poloroid>(m_host, this, u, v));
 }

@@ -96,6 +96,10 @@ class MainBack : public BackWindow, public ITimerUser {
     // The next note of the cascade in the margin left of the pad, made the
     // text target, with an undo record.
     NoteWindow* AddNextNote();
+    // The next note of the cascade holding the text, with an undo record;
+    // the text target stays where it was (the text came from another
+    // window).
+    NoteWindow* AddNextNoteWithText(const wxString& text);
     // A new note (with an undo record) or photo at the top-left corner of
     // the desk, following the mouse until the button is released; the
     // photo then asks for its picture and goes again without one.

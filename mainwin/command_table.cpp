@@ -142,6 +142,10 @@ void GoToDesk(MainWindow& window) {
     ChangeDesk(window, kDesk, true);
 }
 
+void ShowTwitter(MainWindow& window) {
+    window.ShowTwitterWindow();
+}
+
 void ChangePaper(MainWindow& window) {
     PaperPicker picker(&window);
     picker.ShowCovering();
@@ -261,7 +265,8 @@ const CommandRow kRows[] = {
 
     {kCmdToggleProjects, M::kProjects, "Toggle Showing Projects Dialog\tShift+Ctrl+P",
      CtrlShift('P'), kAlways, ToggleProjectsWindow},
-    {kCmdShowTwitter, M::kProjects, "Show Twitter\tShift+Ctrl+T", CtrlShift('T'), kNotYet, nullptr},
+    {kCmdShowTwitter, M::kProjects, "Show Twitter\tShift+Ctrl+T", CtrlShift('T'), kAlways,
+     ShowTwitter},
     {kCmdFreewriteClock, M::kProjects, "Show/Hide Freewrite Clock", kNoKey, kAlways,
      ToggleFreeWriteClock},
     Separator(M::kProjects),

@@ -36,6 +36,13 @@ void AddNote(MainWindow& window, int colour_index) {
     Surface(window).Refresh(false);
 }
 
+void AddNoteWithText(MainWindow& window, const std::string& text) {
+    ShowNotes(window);
+    Surface(window).AddNextNoteWithText(wxString::FromUTF8(text));
+    window.Relayout();
+    Surface(window).Refresh(false);
+}
+
 void AddPicture(MainWindow& window) {
     ShowNotes(window);
     Surface(window).AddPictureFromChooser();

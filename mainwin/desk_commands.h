@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 class MainWindow;
 
 // The main window's desk commands: notes and photos added, changing desks
@@ -9,6 +11,9 @@ class MainWindow;
 // Adds a note of the n-th menu colour (yellow, blue, green, purple, pink,
 // orange) to the current desk and makes it the colour of new notes.
 void AddNote(MainWindow& window, int colour_index);
+// Adds a note of the current colour holding the text to the current desk,
+// with the undo record of a new note.
+void AddNoteWithText(MainWindow& window, const std::string& text);
 // Lays a photo on the current desk and asks for its picture.
 void AddPicture(MainWindow& window);
 // Before a note or photo is added: the notes are shown, and a pad that

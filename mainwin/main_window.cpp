@@ -1,5 +1,6 @@
 #include "mainwin/main_window.h"
 
+#include <wx/app.h>
 #include <wx/display.h>
 #include <wx/filedlg.h>
 #include <wx/fontdlg.h>
@@ -28,6 +29,7 @@
 #include "mainwin/view_commands.h"
 #include "platform/diagnostic_log.h"
 #include "platform/file_system.h"
+#include "platform/web_page.h"
 #include "projects_ui/context_win.h"
 #include "store/app_store.h"
 #include "store/picture_decode.h"
@@ -149,6 +151,13 @@ MainWindow::MainWindow(const std::string& title, int x, int y, int width, int he
 }
 
 MainWindow::~MainWindow() {
+    // The Twitter window reaches this window for its notes. One already
+    // scheduled for destruction (every frame closed at once) goes by
+    // itself, hidden.
+    if (m_twitter_window && !wxTheApp->IsScheduledForDestruction(m_twitter_window)) {
+        delete m_twitter_window;
+    }
+    m_twitter_window = nullptr;
     // The Projects window asks this window for its project whenever the
     // store changes: it goes before anything it could ask about.
     delete m_projects_window;
@@ -174,6 +183,41 @@ MainWindow::~MainWindow() {
         platform::DeleteFolderTree(m_session->Folder());
     }
     m_menus.reset();
+}
+
+twitter::TwitterWindow& MainWindow::ShowTwitterWindow() {
+    if (!m_twitter_window) {
+        const StorePaths& paths = g_store->Paths();
+        twitter::TwitterSettings settings;
+        settings.twitter_folder = paths.extra_folder + "/twitter";
+        settings.textures_folder = paths.resource_folder + "textures/";
+        settings.api_base = g_store->GetPref("twitter_api");
+        settings.account_key = twitter::AccountKey(g_store->GetPref("twitter_key_1"),
+                                                   g_store->GetPref("twitter_key_2"));
+        m_twitter_window = new twitter::TwitterWindow(*this, settings);
+        // Whoever destroys it, this window never reaches it afterwards.
+        m_twitter_window->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& event) {
+            if (event.GetEventObject() == m_twitter_window) {
+                m_twitter_window = nullptr;
+            }
+            event.Skip();
+        });
+    }
+    m_twitter_window->Show();
+    m_twitter_window->Raise();
+    return *m_twitter_window;
+}
+
+void MainWindow::TweetText(const std::string& text) {
+    ShowTwitterWindow().TweetText(text);
+}
+
+void MainWindow::MakeNoteOnCurrentDesk(const std::string& text) {
+    AddNoteWithText(*this, text);
+}
+
+void MainWindow::OpenWebAddress(const std::string& url) {
+    platform::OpenWebPage(url, this);
 }
 
 void MainWindow::ShowProjectsWindowAtStart() {

@@ -14,6 +14,7 @@
 #include "projects/notebook_restore.h"
 #include "projects_ui/projects_window_host.h"
 #include "tools/i_prefs_win_host.h"
+#include "twitter/twitter_window.h"
 #include "widgets/callback_interfaces.h"
 #include "widgets/cover_dialog.h"
 
@@ -50,7 +51,8 @@ class MainWindow : public wxFrame,
                    public INotebookRestoreWindow,
                    public IProjectsWindowHost,
                    public CoverDialog::Host,
-                   public IPrefsWinHost {
+                   public IPrefsWinHost,
+                   public twitter::ITwitterWindowHost {
   public:
     // Opens an existing working folder.
     MainWindow(const std::string& title, const std::string& working_folder, int x, int y, int width,
@@ -102,7 +104,8 @@ class MainWindow : public wxFrame,
     void FadeMenuOut() override;
     void Relayout() override;
     void FocusFrame() override { SetFocus(); }
-    void TweetText(const std::string& text) override {}
+    // Opens the Twitter window with the note's text in its update box.
+    void TweetText(const std::string& text) override;
     void ShowError(const std::string& message) override { ShowRestoreError(message); }
 
     // The menu column's two windows; the float menu's panel is the left
@@ -119,6 +122,16 @@ class MainWindow : public wxFrame,
     // "Find": the pad becomes the text target and comes out if it was
     // folded away, and the find window shows over the mood.
     void ShowSearchWindow();
+    // The Twitter window, made the first time it is shown; null before.
+    twitter::TwitterWindow* TwitterFrame() const { return m_twitter_window; }
+    // "Show Twitter": makes the Twitter window on first use, shows and
+    // raises it.
+    twitter::TwitterWindow& ShowTwitterWindow();
+    // ITwitterWindowHost: a dropped tweet becomes a note of the current
+    // desk (Undo takes it off again); a tweet's address opens in the
+    // browser.
+    void MakeNoteOnCurrentDesk(const std::string& text) override;
+    void OpenWebAddress(const std::string& url) override;
     // CoverDialog::Host
     void HideFadeMenu() override;
 
@@ -196,7 +209,9 @@ class MainWindow : public wxFrame,
     FreeWriteTimer* m_free_write_clock = nullptr;  // owned by the frame
     ContextWin* m_projects_window = nullptr;       // goes first when the window goes
     SearchWin* m_search_win = nullptr;             // goes before the desk it searches
-    long m_full_screen_style = 0;                  // what full screen hides
+    // A frame of its own; it goes first when the window goes.
+    twitter::TwitterWindow* m_twitter_window = nullptr;
+    long m_full_screen_style = 0;  // what full screen hides
     // The frame's place before full screen, when it was sized to the
     // display by hand (no window manager did it).
     wxRect m_windowed_rect;

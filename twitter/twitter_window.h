@@ -4,13 +4,19 @@
 #include <optional>
 #include <string>
 
+#include <wx/bitmap.h>
 #include <wx/frame.h>
 
 #include "twitter/twitter_account.h"
 #include "twitter/twitter_login.h"
 
+class wxBitmapButton;
+class wxCloseEvent;
+class wxCommandEvent;
 class wxHtmlWindow;
 class wxHtmlLinkEvent;
+class wxPaintEvent;
+class wxSizeEvent;
 class wxWindow;
 
 namespace twitter {
@@ -71,8 +77,49 @@ class TwitterWindow : public wxFrame, public ITwitterPages {
     // Asks the server again for the timeline and the own status.
     void RefreshTimeline();
 
+    // The user folder the requests and the picture cache work in.
+    const std::string& UserFolder() const { return m_user_folder; }
+
   private:
-    // The members and handlers are the implementation's.
+    // A signed-in account: the refresh and twitter buttons work and the
+    // timeline is shown.
+    void ShowSignedIn(bool signed_in);
+    void ShowTimelinePanel();
+    void ShowSignInPanel();
+    void SignIn(const std::string& name, const std::string& password);
+    void SendUpdate(const std::string& text);
+    // Loads the page into the view, keeping the place scrolled to when it
+    // is the page already shown.
+    void LoadPage(wxHtmlWindow* view, const wxString& location, bool keep_place);
+    wxHtmlWindow* ViewOfKind(int url_kind) const;
+    void LayOut();
+    void LayOutTimelinePanel();
+    void OnPaint(wxPaintEvent& event);
+    void OnSize(wxSizeEvent& event);
+    void OnClose(wxCloseEvent& event);
+    void OnButton(wxCommandEvent& event);
+    void OnLinkClicked(wxHtmlLinkEvent& event);
+
+    ITwitterWindowHost& m_host;
+    TwitterSettings m_settings;
+    std::string m_user_folder;
+    std::optional<TwitterAccount> m_account;
+    wxWindow* m_timeline_panel = nullptr;  // children of the frame
+    wxWindow* m_sign_in_panel = nullptr;
+    wxHtmlWindow* m_status_strip = nullptr;
+    wxHtmlWindow* m_timeline_view = nullptr;
+    TwitterUpdateWindow* m_update_panel = nullptr;
+    TwitterDetailsWindow* m_sign_in_form = nullptr;
+    wxBitmapButton* m_buttons[3] = {};
+    wxBitmap m_bar_left;
+    wxBitmap m_bar_middle;
+    wxBitmap m_bar_right;
+    // The requests use the cache: they are declared after it, so they go
+    // first.
+    std::unique_ptr<TwitterCache> m_cache;
+    std::unique_ptr<TwitterLogin> m_timeline;
+    std::unique_ptr<TwitterLogin> m_status;
+    std::unique_ptr<TwitterLogin> m_sign_in;
 };
 
 }  // namespace twitter

@@ -62,7 +62,7 @@ TEST(ItemMenus, HoldTheirItemsInOrder) {
     stickies_popup_menu note(nullptr);
     EXPECT_EQ(Labels(note),
               (std::vector<std::string>{"Yellow", "Blue", "Green", "Purple", "Pink", "Orange", "-",
-                                        "Toggle Scratched Out", "-", "(Tweet this)",
+                                        "Toggle Scratched Out", "-", "Tweet this",
                                         "Move to other Desk... >", "-", "Delete Sticky"}));
     EXPECT_EQ(Ids(note), (std::vector<int>{1, 2, 3, 4, 5, 6, 10, 500, 100}));
 

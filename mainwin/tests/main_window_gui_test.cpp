@@ -118,8 +118,8 @@ TEST_F(MainWindowTest, UndoAndEditCommandsReachThePad) {
     pad->GetSelection(&from, &to);
     EXPECT_EQ(from, 0);
     EXPECT_EQ(to, 5);
-    EXPECT_FALSE(IsCommandAvailable(kCmdShowTwitter));
-    EXPECT_FALSE(window->GetMenuBar()->IsEnabled(kCmdShowTwitter));
+    EXPECT_TRUE(IsCommandAvailable(kCmdShowTwitter));
+    EXPECT_TRUE(window->GetMenuBar()->IsEnabled(kCmdShowTwitter));
     EXPECT_TRUE(window->GetMenuBar()->IsEnabled(kCmdNew));
 }
 
@@ -342,7 +342,8 @@ TEST_F(MainWindowTest, CommandsRunTheHandlerOfTheirRow) {
          }},
         {kCmdToggleNotes,
          [](MainWindow* w) { return !w->GetProjectsView()->Desk()->DeskLayout(); }},
-        {kCmdShowTwitter, [](MainWindow* w) { return w->GetUndoStack()->empty(); }},
+        {kCmdShowTwitter,
+         [](MainWindow* w) { return w->TwitterFrame() && w->TwitterFrame()->IsShown(); }},
     };
     for (const Case& c : cases) {
         MainWindow* window = NewWindow();
