@@ -138,12 +138,13 @@ void TwitterWindow::ShowPage(TwitterLogin&, const std::string& page_path, int ur
     }
 }
 
-void TwitterWindow::RefreshPage(TwitterLogin&, int url_kind) {
-    wxHtmlWindow* view = ViewOfKind(url_kind);
-    LoadPage(view, view->GetOpenedPage(), true);
-    if (url_kind == kUserShow) {
-        LayOutTimelinePanel();
-    }
+void TwitterWindow::RefreshPage(TwitterLogin&, int) {
+    // Both pages take their pictures from the one cache, which hands a
+    // picture to whichever page asks first; the other page names the same
+    // file and must be drawn again too when it arrives.
+    LoadPage(m_timeline_view, m_timeline_view->GetOpenedPage(), true);
+    LoadPage(m_status_strip, m_status_strip->GetOpenedPage(), true);
+    LayOutTimelinePanel();
 }
 
 void TwitterWindow::SignInResult(TwitterLogin& login, const std::optional<SignedInUser>& user,

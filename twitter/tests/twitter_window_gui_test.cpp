@@ -407,6 +407,37 @@ TEST_F(TwitterWindowServerTest, SigningInSavesTheAccountAndShowsTheTimeline) {
     }
 }
 
+// The writer's own picture is also in the timeline: whichever page asks
+// for it first has it downloaded, and both pages show it when it comes.
+TEST_F(TwitterWindowServerTest, APictureOnBothPagesShowsOnBoth) {
+    m_server.SetAnswer(
+        "friends_timeline.xml",
+        "<statuses>" + Status("7", "Out for a walk", "ann", m_server.PictureUrl("ann.png")) +
+            Status("1", "cy was here", "cy", m_server.PictureUrl("cy.png")) + "</statuses>");
+    StoreAccount();
+    TwitterWindow* window = Open(m_server.BaseUrl());
+    window->SetSize(500, 600);
+    ASSERT_TRUE(WaitFor([&] { return AllFetched(); }));
+    Yield();
+
+    const wxImage shot = CaptureWindow(window);
+    // The picture's light blue in the picture column of a view's first row.
+    auto picture_drawn = [&](wxHtmlWindow* view) {
+        const wxPoint at = view->GetScreenPosition() - window->GetScreenPosition();
+        for (int y = at.y; y < at.y + 60 && y < shot.GetHeight(); ++y) {
+            for (int x = 30; x < 80; ++x) {
+                if (shot.GetBlue(x, y) > 150 && shot.GetRed(x, y) < 120) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(picture_drawn(window->StatusStrip()));
+    EXPECT_TRUE(picture_drawn(window->TimelineView()));
+    EXPECT_EQ(m_server.Requests().size(), 4u);  // two pages, two pictures
+}
+
 TEST_F(TwitterWindowServerTest, WrongCredentialsSayWhyAndSaveNothing) {
     TwitterWindow* window = Open(m_server.BaseUrl());
     SignInWith(window, kUser, "wrong");
