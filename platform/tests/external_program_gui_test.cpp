@@ -4,7 +4,6 @@
 
 #include <wx/process.h>
 
-#include <chrono>
 
 #include "platform/external_program.h"
 #include "tests/support/gui_test_support.h"
@@ -23,14 +22,6 @@ class EndWatch : public wxProcess {
     }
 };
 
-bool WaitForEnd(const EndWatch& watch) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!watch.ended && std::chrono::steady_clock::now() < deadline) {
-        penwick::test::Yield(1);
-    }
-    return watch.ended;
-}
-
 TEST(StartProgram, WritesStandardInputAndNeverBlocksOnOutput) {
     const std::string file = penwick::test::MakeScratchFolder("start") + "/input";
     // Far more output than a pipe holds, before and after reading the input.
@@ -41,7 +32,7 @@ TEST(StartProgram, WritesStandardInputAndNeverBlocksOnOutput) {
     const long pid =
         platform::StartProgram({"/bin/sh", "-c", script, "sh", file}, "user = \"a:b\"\n", &watch);
     ASSERT_GT(pid, 0);
-    ASSERT_TRUE(WaitForEnd(watch));
+    ASSERT_TRUE(penwick::test::WaitUntil([&] { return watch.ended; }));
     EXPECT_EQ(watch.status, 3);
     EXPECT_EQ(penwick::test::ReadFile(file), "user = \"a:b\"\n");
 }
@@ -50,7 +41,7 @@ TEST(StartProgram, AProgramThatEndsAtOnceIsReportedAndWritingToItDoesNoHarm) {
     EndWatch watch;
     const std::string input(200000, 'x');  // more than the pipe holds
     ASSERT_GT(platform::StartProgram({"/bin/true"}, input, &watch), 0);
-    ASSERT_TRUE(WaitForEnd(watch));
+    ASSERT_TRUE(penwick::test::WaitUntil([&] { return watch.ended; }));
     EXPECT_EQ(watch.status, 0);
 }
 

@@ -5,6 +5,7 @@
 #include <wx/filename.h>
 #include <wx/utils.h>
 #include <wx/window.h>
+#include <chrono>
 
 namespace penwick::test {
 
@@ -17,6 +18,17 @@ void Yield(int rounds) {
         wxTheApp->ProcessIdle();
         wxMilliSleep(10);
     }
+}
+
+bool WaitUntil(const std::function<bool()>& condition, int seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        Yield(1);
+    }
+    return true;
 }
 
 wxImage CaptureWindow(wxWindow* window) {

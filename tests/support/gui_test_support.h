@@ -4,6 +4,7 @@
 #include <wx/gdicmn.h>
 #include <wx/image.h>
 
+#include <functional>
 #include <string>
 
 class wxWindow;
@@ -13,6 +14,11 @@ namespace penwick::test {
 // Lets the toolkit handle every pending event, including the ones GTK
 // queues for layout and painting.
 void Yield(int rounds = 5);
+
+// Lets the toolkit handle events until the condition holds; false when it
+// still does not after `seconds` (for work that ends through the event
+// loop, such as a child process).
+bool WaitUntil(const std::function<bool()>& condition, int seconds = 10);
 
 // The pixels a window shows on the display right now, read back from the X
 // server (the toolkit's own screen reading returns stale pixels on GTK 3).

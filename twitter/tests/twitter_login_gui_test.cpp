@@ -6,7 +6,6 @@
 
 #include <sys/stat.h>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -23,6 +22,7 @@ using penwick::test::MakeScratchFolder;
 using penwick::test::ReadFile;
 using penwick::test::ServerRequest;
 using penwick::test::TwitterTestServer;
+using penwick::test::WaitUntil;
 using penwick::test::WriteFile;
 using twitter::SignedInUser;
 using twitter::SignInFailure;
@@ -32,18 +32,6 @@ namespace {
 
 const char kUser[] = "ann";
 const char kPassword[] = "p&ss:w\"rd 1";
-
-// Pumps events until the condition holds; false when ten seconds passed.
-bool WaitFor(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        penwick::test::Yield(1);
-    }
-    return true;
-}
 
 // What the requests told the window.
 struct FakePages : twitter::ITwitterPages {
@@ -143,7 +131,7 @@ TEST_F(TwitterLoginTest, SignInSaysWhoOrWhyNot) {
         auto login = NewLogin(c.api_base, c.curl);
         login->SetCredentials(kUser, c.password);
         login->Request(twitter::kVerifyCredentials, twitter::kVerifyCredentials);
-        ASSERT_TRUE(WaitFor([&] { return !m_pages.sign_ins.empty(); }));
+        ASSERT_TRUE(WaitUntil([&] { return !m_pages.sign_ins.empty(); }));
         penwick::test::Yield(3);
         ASSERT_EQ(m_pages.sign_ins.size(), 1u);
         const auto& [user, failure] = m_pages.sign_ins.front();
@@ -179,7 +167,7 @@ TEST_F(TwitterLoginTest, TimelineRowsAlternateAndEachPictureIsFetchedOnceNewestF
 
     auto login = NewLogin(m_server.BaseUrl());
     login->Request(twitter::kFriendsTimeline, twitter::kFriendsTimeline);
-    ASSERT_TRUE(WaitFor([&] { return m_pages.refreshed.size() >= 2 && !login->IsWaiting(); }));
+    ASSERT_TRUE(WaitUntil([&] { return m_pages.refreshed.size() >= 2 && !login->IsWaiting(); }));
     penwick::test::Yield(3);
 
     ASSERT_EQ(m_pages.shown.size(), 1u);
@@ -219,7 +207,7 @@ TEST_F(TwitterLoginTest, ANewerRequestDetachesTheRunningOne) {
     EXPECT_EQ(login->LastKind(), twitter::kVerifyCredentials);
 
     // Both ran to the end; only the second was reported.
-    ASSERT_TRUE(WaitFor([&] {
+    ASSERT_TRUE(WaitUntil([&] {
         return !m_pages.sign_ins.empty() && platform::FileExists(m_folder + "/ann/friends.xml") &&
                !ReadFile(m_folder + "/ann/friends.xml").empty();
     }));
@@ -236,7 +224,7 @@ TEST_F(TwitterLoginTest, ALoginDestroyedWhileItsRequestRunsIsNeverReached) {
     auto login = NewLogin(m_server.BaseUrl());
     login->Request(twitter::kFriendsTimeline, twitter::kFriendsTimeline);
     login.reset();
-    ASSERT_TRUE(WaitFor([&] { return !ReadFile(m_folder + "/ann/friends.xml").empty(); }));
+    ASSERT_TRUE(WaitUntil([&] { return !ReadFile(m_folder + "/ann/friends.xml").empty(); }));
     penwick::test::Yield(10);
     EXPECT_TRUE(m_pages.shown.empty());
 }
@@ -255,7 +243,7 @@ TEST_F(TwitterLoginTest, AnUpdateArrivesExactlyAndTheOwnStatusFollows) {
     const std::string text = "Tea & cake + 1 = 2 \"quoted\" caf\xC3\xA9";
     login->SetStatusText(text);
     login->Request(twitter::kStatusUpdate, twitter::kStatusUpdate);
-    ASSERT_TRUE(WaitFor([&] { return !m_pages.refreshed.empty() && !login->IsWaiting(); }));
+    ASSERT_TRUE(WaitUntil([&] { return !m_pages.refreshed.empty() && !login->IsWaiting(); }));
 
     const std::vector<ServerRequest> requests = m_server.Requests();
     ASSERT_EQ(requests.size(), 3u);
@@ -283,7 +271,7 @@ TEST_F(TwitterLoginTest, ThePasswordNeverGoesIntoCurlsArguments) {
 
     auto login = NewLogin(m_server.BaseUrl(), wrapper);
     login->Request(twitter::kVerifyCredentials, twitter::kVerifyCredentials);
-    ASSERT_TRUE(WaitFor([&] { return !m_pages.sign_ins.empty(); }));
+    ASSERT_TRUE(WaitUntil([&] { return !m_pages.sign_ins.empty(); }));
     ASSERT_TRUE(m_pages.sign_ins[0].first.has_value()) << "curl got the password some other way";
 
     const std::string arguments = ReadFile(arguments_file);

@@ -11,7 +11,6 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -35,6 +34,7 @@ using penwick::test::MakeScratchFolder;
 using penwick::test::ReadFile;
 using penwick::test::SaveScreenshot;
 using penwick::test::TwitterTestServer;
+using penwick::test::WaitUntil;
 using penwick::test::WriteFile;
 using penwick::test::Yield;
 using twitter::SignInFailure;
@@ -47,17 +47,6 @@ namespace {
 const char kKey[] = "Pw7kLm2Qx9Rt4vNc";
 const char kUser[] = "ann";
 const char kPassword[] = "s3cret \"pass\"";
-
-bool WaitFor(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        Yield(1);
-    }
-    return true;
-}
 
 struct FakeHost : twitter::ITwitterWindowHost {
     std::vector<std::string> notes;
@@ -349,8 +338,8 @@ TEST_F(TwitterWindowServerTest, SigningInSavesTheAccountAndShowsTheTimeline) {
     SaveScreenshot(CaptureWindow(window), "twitter_signed_out.png");
 
     SignInWith(window, kUser, kPassword);
-    ASSERT_TRUE(WaitFor([&] { return window->Account().has_value(); }));
-    ASSERT_TRUE(WaitFor([&] { return AllFetched(); }));
+    ASSERT_TRUE(WaitUntil([&] { return window->Account().has_value(); }));
+    ASSERT_TRUE(WaitUntil([&] { return AllFetched(); }));
     Yield();
 
     // The account file: the owner's alone, encrypted, and read back whole.
@@ -417,7 +406,7 @@ TEST_F(TwitterWindowServerTest, APictureOnBothPagesShowsOnBoth) {
     StoreAccount();
     TwitterWindow* window = Open(m_server.BaseUrl());
     window->SetSize(500, 600);
-    ASSERT_TRUE(WaitFor([&] { return AllFetched(); }));
+    ASSERT_TRUE(WaitUntil([&] { return AllFetched(); }));
     Yield();
 
     const wxImage shot = CaptureWindow(window);
@@ -441,7 +430,7 @@ TEST_F(TwitterWindowServerTest, APictureOnBothPagesShowsOnBoth) {
 TEST_F(TwitterWindowServerTest, WrongCredentialsSayWhyAndSaveNothing) {
     TwitterWindow* window = Open(m_server.BaseUrl());
     SignInWith(window, kUser, "wrong");
-    ASSERT_TRUE(WaitFor([&] { return !window->SignInLogin().IsWaiting(); }));
+    ASSERT_TRUE(WaitUntil([&] { return !window->SignInLogin().IsWaiting(); }));
     Yield();
     EXPECT_EQ(window->SignInForm()->FailureLine()->GetLabel(), "Wrong user name or password.");
     EXPECT_FALSE(platform::FileExists(m_folder + "/users.xml"));
@@ -452,7 +441,7 @@ TEST_F(TwitterWindowServerTest, WrongCredentialsSayWhyAndSaveNothing) {
 TEST_F(TwitterWindowServerTest, AClickOnARowsArrowMakesANoteOfTheTweet) {
     StoreAccount();
     TwitterWindow* window = Open(m_server.BaseUrl());
-    ASSERT_TRUE(WaitFor([&] { return AllFetched(); }));
+    ASSERT_TRUE(WaitUntil([&] { return AllFetched(); }));
     // The links of the page as the view parsed them, in order.
     std::vector<wxHtmlLinkInfo> links;
     std::function<void(const wxHtmlCell*)> walk = [&](const wxHtmlCell* cell) {
