@@ -297,31 +297,51 @@ bool FormatNotesFile(const DeskItems& items, std::string& bytes) {
     return writer.Finish(bytes);
 }
 
-DeskItems ParseNotes(std::string_view bytes) {
-    DeskItems items;
+NotesFileContents ParseNotesContents(std::string_view bytes) {
+    NotesFileContents contents;
     const std::string protected_bytes = ProtectAmpersands(bytes);
     XmlElement root(kRootName, std::string_view(protected_bytes));
     const XmlElement* notes = FindNotes(root);
+    // Penwick always writes the "notes" element whole; a file without its
+    // end was cut short or was never a notes file.
+    contents.damaged = bytes.find_first_not_of(" \t\r\n") != std::string_view::npos &&
+                       (!notes || !notes->IsClosed());
     if (!notes) {
-        return items;
+        return contents;
     }
     for (const XmlElement* e = notes->Child("Sticky"); e; e = notes->NextSibling(e, "Sticky")) {
-        ReadNote(*e, items);
+        ReadNote(*e, contents.items);
     }
     for (const XmlElement* e = notes->Child("Photo"); e; e = notes->NextSibling(e, "Photo")) {
-        ReadPhoto(*e, items);
+        ReadPhoto(*e, contents.items);
     }
-    return items;
+    return contents;
+}
+
+DeskItems ParseNotes(std::string_view bytes) {
+    return ParseNotesContents(bytes).items;
+}
+
+NotesFileContents ReadNotesFileContents(const std::string& path) {
+    const std::optional<std::string> bytes = platform::ReadWholeFile(path);
+    if (!bytes) {
+        // Nothing at the name is an empty desk; something there that cannot
+        // be read (a folder, a file without read permission) is not.
+        NotesFileContents contents;
+        contents.damaged = platform::FileExists(path) || platform::FolderExists(path);
+        return contents;
+    }
+    return ParseNotesContents(*bytes);
 }
 
 DeskItems ReadNotesFile(const std::string& path) {
-    return ParseNotes(platform::ReadWholeFile(path).value_or(""));
+    return ReadNotesFileContents(path).items;
 }
 
-std::array<DeskItems, kDeskCount> ReadProjectDesks(const std::string& project_folder) {
-    std::array<DeskItems, kDeskCount> desks;
+std::array<NotesFileContents, kDeskCount> ReadProjectDesks(const std::string& project_folder) {
+    std::array<NotesFileContents, kDeskCount> desks;
     for (int desk = 0; desk < kDeskCount; ++desk) {
-        desks[desk] = ReadNotesFile(NotesFilePath(DeskFolder(project_folder, desk)));
+        desks[desk] = ReadNotesFileContents(NotesFilePath(DeskFolder(project_folder, desk)));
     }
     return desks;
 }

@@ -299,10 +299,50 @@ TEST(NotesFileReading, ReadsTheFourDesksOfAWorkingFolder) {
     WriteFile(project + "/space3/notes.xml", "<notes><Sticky x=");
 
     auto desks = ReadProjectDesks(project);
-    EXPECT_EQ(desks[0], desk0);
-    EXPECT_TRUE(desks[1].empty());
-    EXPECT_EQ(desks[2], desk2);
-    EXPECT_TRUE(desks[3].empty());
+    EXPECT_EQ(desks[0].items, desk0);
+    EXPECT_TRUE(desks[1].items.empty());
+    EXPECT_EQ(desks[2].items, desk2);
+    EXPECT_TRUE(desks[3].items.empty());
+    EXPECT_FALSE(desks[0].damaged);
+    EXPECT_FALSE(desks[1].damaged) << "no file is an empty desk";
+    EXPECT_TRUE(desks[3].damaged);
+}
+
+// A file is damaged when it is there but is no whole notes document: saving
+// what could be read of it over it would lose the rest.
+TEST(NotesFileReading, TellsADamagedFileFromAWholeOne) {
+    std::string folder = MakeScratchFolder("whole");
+    const std::string path = NotesFilePath(folder);
+    ASSERT_TRUE(WriteNotesFile(path, {Note(0.1, 0.1, "one", "yellow")}));
+    const std::string whole = ReadFile(path);
+    const struct {
+        std::string bytes;
+        bool damaged;
+    } cases[] = {
+        {whole, false},
+        {std::string(kDeclaration) + "<notes/>", false},
+        {"<notes></notes>", false},
+        {"", false},
+        {" \n\t\r\n", false},
+        {whole.substr(0, whole.find("</notes>")), true},
+        {whole.substr(0, whole.size() - 3), true},
+        {whole.substr(0, 20), true},
+        {"not xml at all & < >", true},
+        {std::string("\0\x01\xff\xfe<\0n\0", 8), true},
+        {std::string(kDeclaration) + "<desk></desk>", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        WriteFile(path, c.bytes);
+        const NotesFileContents read = ReadNotesFileContents(path);
+        EXPECT_EQ(read.damaged, c.damaged);
+        EXPECT_EQ(read.items, ParseNotes(c.bytes));
+    }
+
+    // Something at the name that cannot be read is damaged too.
+    std::remove(path.c_str());
+    ASSERT_TRUE(std::filesystem::create_directory(path));
+    EXPECT_TRUE(ReadNotesFileContents(path).damaged);
 }
 
 // ---------------------------------------------------------------------------
