@@ -689,6 +689,8 @@ std::vector<Case> AllCases() {
         {"XmlDocument", D::kUtf16, "damaged"},
         {"XmlDocument", D::kWindows1252, "damaged"},
         {"XmlDocument", D::kNested, "loaded"},
+        {"XmlDocument", D::kHugeAttribute, "damaged"},
+        {"XmlDocument", D::kHugeText, "damaged"},
         {"XmlDocument", D::kFolder, "missing"},
         {"XmlDocument", D::kUnreadable, "damaged"},
         // The preferences stay at their defaults.
@@ -698,6 +700,8 @@ std::vector<Case> AllCases() {
         {"Conf", D::kUtf16, "defaults"},
         {"Conf", D::kWindows1252, "defaults"},
         {"Conf", D::kNested, "read"},
+        {"Conf", D::kHugeAttribute, "defaults"},
+        {"Conf", D::kHugeText, "defaults"},
         {"Conf", D::kFolder, "defaults"},
         {"Conf", D::kUnreadable, "defaults"},
         // The lists are rebuilt from the working folders.
@@ -707,6 +711,8 @@ std::vector<Case> AllCases() {
         {"OpenFiles", D::kUtf16, "1 projects, kept aside"},
         {"OpenFiles", D::kWindows1252, "1 projects, kept aside"},
         {"OpenFiles", D::kNested, "1 projects"},
+        {"OpenFiles", D::kHugeAttribute, "1 projects, kept aside"},
+        {"OpenFiles", D::kHugeText, "1 projects, kept aside"},
         {"OpenFiles", D::kFolder, "1 projects"},
         {"OpenFiles", D::kUnreadable, "1 projects, kept aside"},
         // A new record, the damaged file kept beside it.
@@ -716,6 +722,8 @@ std::vector<Case> AllCases() {
         {"ProjectInfo", D::kUtf16, "new record, kept aside"},
         {"ProjectInfo", D::kWindows1252, "new record, kept aside"},
         {"ProjectInfo", D::kNested, "read"},
+        {"ProjectInfo", D::kHugeAttribute, "new record, kept aside"},
+        {"ProjectInfo", D::kHugeText, "new record, kept aside"},
         {"ProjectInfo", D::kFolder, "new record"},
         {"ProjectInfo", D::kUnreadable, "new record, kept aside"},
         {"UserMoods", D::kEmpty, "0 moods"},
@@ -724,6 +732,8 @@ std::vector<Case> AllCases() {
         {"UserMoods", D::kUtf16, "0 moods"},
         {"UserMoods", D::kWindows1252, "0 moods"},
         {"UserMoods", D::kNested, "1 moods"},
+        {"UserMoods", D::kHugeAttribute, "0 moods"},
+        {"UserMoods", D::kHugeText, "0 moods"},
         {"UserMoods", D::kFolder, "0 moods"},
         {"UserMoods", D::kUnreadable, "0 moods"},
         // What could be read, and whether the file is whole.
@@ -772,6 +782,8 @@ std::vector<Case> AllCases() {
         {"TwitterAccount", D::kUtf16, "no account"},
         {"TwitterAccount", D::kWindows1252, "no account"},
         {"TwitterAccount", D::kNested, "account"},
+        {"TwitterAccount", D::kHugeAttribute, "no account"},
+        {"TwitterAccount", D::kHugeText, "no account"},
         {"TwitterAccount", D::kFolder, "no account"},
         {"TwitterAccount", D::kUnreadable, "no account"},
         {"TwitterCache", D::kEmpty, "0 pictures"},
