@@ -59,17 +59,34 @@ void AppendUtf8(std::string& out, char32_t code) {
 // Decodes "&#N;" and "&#xN;" in one pass. The XML writer writes line breaks
 // and tabs in attribute values as character references, which the reader
 // leaves alone. A reference that names no character stays as written.
+bool IsDigitOf(char c, bool hex) {
+    return (c >= '0' && c <= '9') || (hex && ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')));
+}
+
 std::string DecodeCharacterReferences(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     size_t i = 0;
     while (i < text.size()) {
-        size_t end = text.find(';', i);
-        if (text.compare(i, 2, "&#") != 0 || end == std::string_view::npos) {
+        // Plain text up to the next "&#" goes over in one piece.
+        const size_t reference = text.find("&#", i);
+        out.append(text.substr(
+            i, reference == std::string_view::npos ? std::string_view::npos : reference - i));
+        if (reference == std::string_view::npos) {
+            break;
+        }
+        i = reference;
+        // The digits, then the ";" that must follow them. Looking no further
+        // than the digits keeps a long text read in one pass.
+        const bool hex = i + 2 < text.size() && (text[i + 2] == 'x' || text[i + 2] == 'X');
+        size_t end = i + (hex ? 3 : 2);
+        while (end < text.size() && IsDigitOf(text[end], hex)) {
+            ++end;
+        }
+        if (end == text.size() || text[end] != ';') {
             out.push_back(text[i++]);
             continue;
         }
-        bool hex = i + 2 < end && (text[i + 2] == 'x' || text[i + 2] == 'X');
         const char* first = text.data() + i + (hex ? 3 : 2);
         const char* last = text.data() + end;
         uint32_t code = 0;

@@ -192,6 +192,35 @@ TEST(NotesFileReading, ReadsFilesWithAndWithoutTheDeclaration) {
     }
 }
 
+// Character references in a note's text name a character only when they
+// are "&#" or "&#x", digits and ";", and the character exists.
+TEST(NotesFileReading, CharacterReferencesAreDecodedOnlyWhenWhole) {
+    const struct {
+        const char* in_file;
+        const char* text;
+    } cases[] = {
+        {"a&#10;b", "a\nb"},
+        {"&#x41;&#X42;&#0000067;", "ABC"},
+        {"&amp;&#65;", "&A"},
+        {"&#;", "&#;"},
+        {"&#x;", "&#x;"},
+        {"&#12a;", "&#12a;"},
+        {"&#0;", "&#0;"},
+        {"&#xD800;", "&#xD800;"},
+        {"&#1114112;", "&#1114112;"},
+        {"&#65", "&#65"},
+        {"&#6 5;", "&#6 5;"},
+        {"ends with &#", "ends with &#"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.in_file);
+        const DeskItems read = ParseNotes(std::string("<notes><Sticky x=\"0\" y=\"0\" text=\"") +
+                                          c.in_file + "\" colour=\"blue\"/></notes>");
+        ASSERT_EQ(read.size(), 1u);
+        EXPECT_EQ(std::get<NoteRecord>(read[0]).text, c.text);
+    }
+}
+
 TEST(NotesFileReading, AllNotesComeBeforeAllPhotos) {
     const std::string file =
         "<notes>"

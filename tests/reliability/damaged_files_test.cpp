@@ -743,6 +743,7 @@ std::vector<Case> AllCases() {
         {"Notes", D::kUtf16, "damaged, 0 items"},
         {"Notes", D::kNested, "whole, 2 items"},
         {"Notes", D::kHugeAttribute, "whole, 2 items"},
+        {"Notes", D::kHugeText, "whole, 2 items"},
         {"Notes", D::kFolder, "damaged, 0 items"},
         {"Notes", D::kUnreadable, "damaged, 0 items"},
         {"Paper", D::kEmpty, "not read"},
