@@ -10,6 +10,7 @@
 #include "platform/file_system.h"
 #include "settings/xml_element.h"
 #include "settings/xml_text_writer.h"
+#include "text/text_encoding.h"
 
 namespace {
 
@@ -106,8 +107,10 @@ std::string DecodeCharacterReferences(std::string_view text) {
 // The attribute's text as it was written. The reader has already turned the
 // named entities of its table (among them "&amp;", "&quot;" and "&apos;")
 // into characters; what is left is "&lt;", "&gt;" and character references.
+// A text that is not UTF-8 was written in the Windows code page (by an
+// older program, or by hand): it is read as such rather than lost.
 std::string AttributeText(const std::string& raw) {
-    return DecodeCharacterReferences(XmlElement::ResolveMarkupEntities(raw));
+    return Utf8OrWindows1252(DecodeCharacterReferences(XmlElement::ResolveMarkupEntities(raw)));
 }
 
 // The reader decodes "&amp;" while parsing, so a text that holds "&lt;" or

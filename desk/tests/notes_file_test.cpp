@@ -221,6 +221,16 @@ TEST(NotesFileReading, CharacterReferencesAreDecodedOnlyWhenWhole) {
     }
 }
 
+// A note's text shows as UTF-8 in the window, and a text that is none would
+// show empty and be saved so: one in the Windows code page is read as that.
+TEST(NotesFileReading, ATextInTheWindowsCodePageIsReadAsItsCharacters) {
+    const DeskItems read = ParseNotes(
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<notes><Sticky x=\"0\" y=\"0\" "
+        "text=\"caf\xE9 \x93quoted\x94\" colour=\"blue\"/></notes>");
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(std::get<NoteRecord>(read[0]).text, "caf\xC3\xA9 \xE2\x80\x9Cquoted\xE2\x80\x9D");
+}
+
 TEST(NotesFileReading, AllNotesComeBeforeAllPhotos) {
     const std::string file =
         "<notes>"

@@ -741,6 +741,7 @@ std::vector<Case> AllCases() {
         {"Notes", D::kTruncated, "damaged, 0 items"},
         {"Notes", D::kGarbage, "damaged, 0 items"},
         {"Notes", D::kUtf16, "damaged, 0 items"},
+        {"Notes", D::kWindows1252, "whole, 2 items"},
         {"Notes", D::kNested, "whole, 2 items"},
         {"Notes", D::kHugeAttribute, "whole, 2 items"},
         {"Notes", D::kHugeText, "whole, 2 items"},
