@@ -214,12 +214,14 @@ std::string Count(size_t n, const std::string& what) {
     return std::to_string(n) + " " + what;
 }
 
+const char kProjectUuid[] = "0d1c3a52-1111-2222-3333-444455556666";
+
 void MakeProjectFolder(const std::string& folder, const std::string& title) {
     platform::EnsureFolder(folder + "/space0", true);
     WriteFile(folder + "/pad.txt", "the pad");
     ProjectInfo record;
     record.project_title = title;
-    record.uuid = "0d1c3a52-1111-2222-3333-444455556666";
+    record.uuid = kProjectUuid;
     record.SaveProjectInfo(folder);
 }
 
@@ -324,6 +326,30 @@ const std::vector<Reader>& Readers() {
              ProjectStore store(root + "/data", prefs);
              store.LoadProjectLists();
              return Count(store.Projects().size(), "projects") + KeptAside(store.OpenFilesPath());
+         }},
+        // The start's choice of a working folder, from the lists and the
+        // project the preferences name as selected.
+        {"StartFolderChoice", "data/open_files",
+         [](const std::string& root) {
+             const std::string data = root + "/data";
+             MakeProjectFolder(data + "/file_0", kMark);
+             Preferences prefs;
+             ProjectStore store(data, prefs);
+             store.ScanProjectFolders(nullptr, true);
+             store.SaveProjectLists();
+         },
+         [](const std::string& root) -> std::string {
+             Preferences prefs;
+             ProjectStore store(root + "/data", prefs);
+             store.LoadProjectLists();
+             FolderLock process_lock;
+             const WorkingFolderChoice choice = ChooseWorkingFolder(
+                 store, process_lock, store.OpenFolderOfUuid(kProjectUuid).value_or(""), false);
+             if (ReadFile(root + "/data/file_0/pad.txt") != "the pad") {
+                 return "the project's folder is gone";
+             }
+             return choice.folder.empty() ? "a new project"
+                                          : "opens " + choice.folder.substr(root.size() + 1);
          }},
         {"ProjectInfo", "file_0/pinfo.xml",
          [](const std::string& root) { MakeProjectFolder(root + "/file_0", kMark); },
@@ -583,15 +609,16 @@ std::string Differences(const std::map<std::string, Entry>& before,
     return said;
 }
 
-// A folder outside every case's folder, which hostile files name.
+// A folder outside every case's folder, which hostile files name. Made
+// again for each case, so one case's harm does not hide the next one's.
 std::string Sentinel() {
-    static const std::string folder = [] {
-        const std::string path = HomeFolder() + "/sentinel";
+    const std::string path = HomeFolder() + "/sentinel";
+    if (ReadFile(path + "/keep.txt") != "not Penwick's") {
+        fs::remove_all(path);
         platform::EnsureFolder(path);
         WriteFile(path + "/keep.txt", "not Penwick's");
-        return path;
-    }();
-    return folder;
+    }
+    return path;
 }
 
 // ---------------------------------------------------------------------------
@@ -867,6 +894,18 @@ std::string ZipOf(const std::string& path,
     return bytes;
 }
 
+// A list of projects whose one open folder, the selected project's, is
+// `folder`.
+std::string OpenFilesNaming(const std::string& folder) {
+    return std::string(
+               "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<open_files>\n <file>\n"
+               "  <dir>") +
+           folder + "</dir>\n  <uuid>" + kProjectUuid +
+           "</uuid>\n </file>\n <contexts/>\n <projects>\n  <project>\n"
+           "   <title>MARK</title>\n   <file/>\n   <path/>\n   <uuid>" +
+           kProjectUuid + "</uuid>\n   <contexts/>\n  </project>\n </projects>\n</open_files>\n";
+}
+
 std::vector<HostileCase> HostileCases() {
     return {
         {"ProjectFileEntryClimbingOut", "ProjectFile",
@@ -876,6 +915,25 @@ std::vector<HostileCase> HostileCases() {
                                                {"/../../sentinel/planted.txt", "x"}});
          },
          "refused"},
+        // The list of projects names the selected project's folder: one
+        // outside the data folder, the data folder itself, one inside it
+        // that is no working folder, one reached through "..".
+        {"OpenFilesNameAFolderOutside", "StartFolderChoice",
+         [](const std::string&) { return OpenFilesNaming(Sentinel()); }, "opens data/file_0"},
+        {"OpenFilesNameTheDataFolder", "StartFolderChoice",
+         [](const std::string& root) { return OpenFilesNaming(root + "/data"); },
+         "opens data/file_0"},
+        {"OpenFilesNameAFolderOfTheDataFolder", "StartFolderChoice",
+         [](const std::string& root) {
+             platform::EnsureFolder(root + "/data/extra");
+             return OpenFilesNaming(root + "/data/extra");
+         },
+         "opens data/file_0"},
+        {"OpenFilesNameAFolderThroughDotDot", "StartFolderChoice",
+         [](const std::string& root) {
+             return OpenFilesNaming(root + "/data/file_0/../../../sentinel");
+         },
+         "opens data/file_0"},
         {"NotesPhotoFolderOutside", "Notes",
          [](const std::string&) {
              return "<notes><Photo x=\"0\" y=\"0\" text=\"\" dir=\"../../sentinel\"/>"
