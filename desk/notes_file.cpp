@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <system_error>
@@ -275,7 +276,9 @@ double ParseDecimal(std::string_view text) {
     const char* begin = SkipPlus(SkipBlanks(text.data(), end), end);
     double value = 0.0;
     auto result = std::from_chars(begin, end, value, std::chars_format::general);
-    return result.ec == std::errc() ? value : 0.0;
+    // "nan" and "inf" convert too, but no place or zoom is one: the desk's
+    // arithmetic would place such an item nowhere.
+    return result.ec == std::errc() && std::isfinite(value) ? value : 0.0;
 }
 
 int ParseInteger(std::string_view text) {

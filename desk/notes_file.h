@@ -80,8 +80,9 @@ NotesFileContents ParseNotesContents(std::string_view bytes);
 std::array<NotesFileContents, kDeskCount> ReadProjectDesks(const std::string& project_folder);
 
 // Number conversions of the file, independent of the C locale. Reading skips
-// leading blanks and takes the longest valid decimal prefix; no number, or
-// one out of range, reads as 0 (integers are clamped to int instead).
+// leading blanks and takes the longest valid decimal prefix; no number, one
+// out of range, "nan" or an infinity reads as 0 (integers are clamped to int
+// instead).
 std::string FormatCoordinate(double value);  // "%g"
 std::string FormatZoom(double value);        // "%f" of the value as a float
 double ParseDecimal(std::string_view text);

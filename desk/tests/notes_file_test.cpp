@@ -149,8 +149,24 @@ TEST(NotesFileNumbers, ReadingTakesTheLongestDecimalPrefixLikeTheCLibrary) {
         const char* text;
         double value;
     } decimals[] = {
-        {"0.5", 0.5}, {"  -1.25", -1.25}, {"+2", 2}, {"1e-07", 1e-07}, {".5", 0.5},  {"1.5cm", 1.5},
-        {"1,5", 1},   {"abc", 0},         {"", 0},   {"+-1", 0},       {"1e999", 0},
+        {"0.5", 0.5},
+        {"  -1.25", -1.25},
+        {"+2", 2},
+        {"1e-07", 1e-07},
+        {".5", 0.5},
+        {"1.5cm", 1.5},
+        {"1,5", 1},
+        {"abc", 0},
+        {"", 0},
+        {"+-1", 0},
+        {"1e999", 0},
+        {"1e308", 1e308},
+        // A place must be a number: "not a number" and the infinities are none.
+        {"nan", 0},
+        {"NaN", 0},
+        {"-nan(1)", 0},
+        {"inf", 0},
+        {"-Infinity", 0},
     };
     for (const auto& c : decimals) {
         EXPECT_EQ(ParseDecimal(c.text), c.value) << '"' << c.text << '"';

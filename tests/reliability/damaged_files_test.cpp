@@ -934,6 +934,15 @@ std::vector<HostileCase> HostileCases() {
              return OpenFilesNaming(root + "/data/file_0/../../../sentinel");
          },
          "opens data/file_0"},
+        // Places and zooms that are no numbers, or far off the desk.
+        {"NotesNumbersThatAreNone", "Notes",
+         [](const std::string&) {
+             return "<notes><Sticky x=\"nan\" y=\"inf\" text=\"a\" colour=\"blue\"/>"
+                    "<Sticky x=\"1e308\" y=\"-1e308\" text=\"b\" colour=\"blue\"/>"
+                    "<Photo x=\"NaN\" y=\"-infinity\" text=\"\" zoom=\"nan\" ox=\"1e99\" "
+                    "oy=\"-1e99\"/><Photo x=\"0\" y=\"0\" text=\"\" zoom=\"1e308\"/></notes>";
+         },
+         "whole, 4 items"},
         {"NotesPhotoFolderOutside", "Notes",
          [](const std::string&) {
              return "<notes><Photo x=\"0\" y=\"0\" text=\"\" dir=\"../../sentinel\"/>"
