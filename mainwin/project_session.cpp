@@ -83,8 +83,11 @@ std::string ProjectSession::PadFile() const {
 }
 
 LoadResult ProjectSession::Load() {
-    bool plain = platform::FileExists(m_folder + "/pad.txt");
-    if (!plain && !platform::FileExists(m_folder + "/pad.rtf")) {
+    // Something that is no file at the pad's name is a pad that cannot be
+    // read, not a missing one.
+    const std::string text_pad = m_folder + "/pad.txt";
+    const bool plain = platform::FileExists(text_pad) || platform::FolderExists(text_pad);
+    if (!plain && !HoldsPadFile(m_folder)) {
         return LoadResult::kNoPad;
     }
     m_surface.SetRichTextMode(!plain);

@@ -8,7 +8,14 @@
 #include "settings/xml_document_file.h"
 
 bool HoldsPadFile(const std::string& folder) {
-    return platform::FileExists(folder + "/pad.txt") || platform::FileExists(folder + "/pad.rtf");
+    // Whatever stands at the pad's name counts: a folder there is a damaged
+    // project, whose notes and photos are still the writer's, not debris.
+    for (const char* pad : {"/pad.txt", "/pad.rtf"}) {
+        if (platform::FileExists(folder + pad) || platform::FolderExists(folder + pad)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void ProjectInfo::LoadProjectInfo(const std::string& folder, const std::string& given_file,

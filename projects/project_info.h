@@ -26,5 +26,6 @@ struct ProjectInfo {
     bool SaveProjectInfo(const std::string& folder) const;
 };
 
-// A project folder holds the pad, as "pad.txt" or "pad.rtf".
+// A project folder holds the pad, as "pad.txt" or "pad.rtf": a file, or
+// anything else at that name (which is a damaged pad, not a missing one).
 bool HoldsPadFile(const std::string& folder);

@@ -136,6 +136,31 @@ TEST(WorkingFolderChoice, SelectedProjectFolder) {
     }
 }
 
+// Something other than a file at the pad's name is a damaged pad, not a
+// missing one: the folder holds a project, whose notes and photos would go
+// with it, and is opened (where the pad is said to be unreadable).
+TEST(WorkingFolderChoice, AFolderWhosePadIsAFolderIsAProjectNotDebris) {
+    for (const char* pad : {"pad.txt", "pad.rtf"}) {
+        SCOPED_TRACE(pad);
+        DataFolder data;
+        std::string project = data.Folder("file_0", false);
+        ASSERT_TRUE(platform::EnsureFolder(project + "/" + pad));
+        WriteFile(project + "/space0_notes", "notes");
+
+        FolderLock walk_lock;
+        WorkingFolderChoice walked = ChooseWorkingFolder(data.store, walk_lock, "", false);
+        EXPECT_EQ(walked.kind, Kind::FirstFree);
+        EXPECT_EQ(walked.folder, project);
+        walk_lock.Release();
+
+        FolderLock selected_lock;
+        WorkingFolderChoice selected =
+            ChooseWorkingFolder(data.store, selected_lock, project, false);
+        EXPECT_EQ(selected.kind, Kind::SelectedProject);
+        EXPECT_TRUE(platform::FileExists(project + "/space0_notes"));
+    }
+}
+
 TEST(WorkingFolderChoice, CommandLineFilesOrABusyProcessLockGiveANewProject) {
     DataFolder data;
     data.Folder("file_0", true);

@@ -189,6 +189,13 @@ std::vector<Case> Cases() {
          "\xC3\xBF\xC3\xBEhi", ""},
         {"PadEmpty", Write("file_0/pad.txt", ""), "", "", ""},
         {"PadCutInsideACharacter", Write("file_0/pad.txt", "caf\xC3"), "", "caf\xC3\x83", ""},
+        {"PadIsAFolder",
+         [](const std::string& data) {
+             std::remove((data + "/file_0/pad.txt").c_str());
+             platform::EnsureFolder(data + "/file_0/pad.txt");
+             WriteFile(data + "/file_0/pad.txt/inside", "kept");
+         },
+         "file_0/pad.txt/inside", "", "could not read"},
         // The notes of desk 1. A whole notes file is written anew with the
         // notes read from it: elements and attributes that are no part of a
         // note are not the writer's, and go.
