@@ -62,8 +62,10 @@ void ProjectSession::StartNewRecord() {
     }
 }
 
-void ProjectSession::ApplyPaper(const std::string& paper_file) {
-    m_paper->read_paper(paper_file);
+bool ProjectSession::ApplyPaper(const std::string& paper_file) {
+    if (!m_paper->read_paper(paper_file)) {
+        return false;
+    }
     if (!m_folder.empty()) {
         m_paper->write_paper(m_folder + "/paper.xml");
     }
@@ -72,6 +74,7 @@ void ProjectSession::ApplyPaper(const std::string& paper_file) {
         pad->set_line_count(pad->font_face(), m_paper->lines);
     }
     pad->show_lines(m_paper->visible_lines);
+    return true;
 }
 
 void ProjectSession::ApplyDefaultPaper() {
@@ -110,9 +113,13 @@ LoadResult ProjectSession::Load() {
         m_damaged_notes.insert(NotesFilePath(DeskFolder(m_folder, desk)));
     }
     m_surface.SetDesk(0);
-    if (platform::FileExists(m_folder + "/paper.xml")) {
-        ApplyPaper(m_folder + "/paper.xml");
-    } else {
+    const std::string paper_file = m_folder + "/paper.xml";
+    if (!platform::FileExists(paper_file)) {
+        ApplyDefaultPaper();
+    } else if (!ApplyPaper(paper_file)) {
+        // The paper used instead is written over a file that could not be
+        // read: it is kept aside first.
+        platform::CopyFileChunked(paper_file, paper_file + "_bad.xml");
         ApplyDefaultPaper();
     }
     MarkProjectFileCurrent();

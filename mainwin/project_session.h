@@ -84,8 +84,9 @@ class ProjectSession {
 
     PaperInfo& Paper() const { return *m_paper; }
     // Reads a paper file, keeps it as the project's "paper.xml" and gives
-    // the pad its line count and rules.
-    void ApplyPaper(const std::string& paper_file);
+    // the pad its line count and rules; false, changing nothing, when the
+    // file does not read as a paper.
+    bool ApplyPaper(const std::string& paper_file);
     // The paper the preferences name.
     void ApplyDefaultPaper();
 

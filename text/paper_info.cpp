@@ -1,5 +1,7 @@
 #include "text/paper_info.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <memory>
 
@@ -25,8 +27,24 @@ const XmlElement* DocumentElement(const XmlElement& root, const char* name) {
     return declaration ? declaration->Child(name) : nullptr;
 }
 
+// A plain decimal conversion of the text: text without digits gives 0, and
+// a number beyond the range of int the nearest end of it.
 int Number(const XmlElement* element) {
-    return element ? std::atoi(element->Text().c_str()) : 0;
+    if (!element) {
+        return 0;
+    }
+    const long long value = std::strtoll(element->Text().c_str(), nullptr, 10);
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
+// Sizes no paper has: a file holding one was damaged or made by hand, and
+// would give the pad no room, or more room than a window can have.
+constexpr int kMinPaperMm = 10;
+constexpr int kMaxPaperMm = 1000;
+constexpr int kMaxPaperLines = 10000;
+
+bool IsPaperSize(int mm) {
+    return mm >= kMinPaperMm && mm <= kMaxPaperMm;
 }
 
 std::string TextOf(const XmlElement* element) {
@@ -40,27 +58,34 @@ bool PaperInfo::read_paper(const std::string& path) {
     caret_char = -1;
     std::unique_ptr<XmlElement> root = ParseFile(path);
     const XmlElement* paper = root ? DocumentElement(*root, "paper") : nullptr;
-    if (!paper) {
+    if (!paper || !paper->IsClosed()) {
         return false;
     }
-    width_mm = Number(paper->Child("width_mm"));
-    height_mm = Number(paper->Child("height_mm"));
-    visible_lines = TextOf(paper->Child("visible_lines")) == "1";
-    name = TextOf(paper->Child("name"));
-    desc = TextOf(paper->Child("desc"));
-    lines = Number(paper->Child("lines"));
+    // Read whole, then taken only when it is a paper.
+    PaperInfo read = *this;
+    read.width_mm = Number(paper->Child("width_mm"));
+    read.height_mm = Number(paper->Child("height_mm"));
+    read.visible_lines = TextOf(paper->Child("visible_lines")) == "1";
+    read.name = TextOf(paper->Child("name"));
+    read.desc = TextOf(paper->Child("desc"));
+    read.lines = Number(paper->Child("lines"));
     if (const XmlElement* margins = paper->Child("margins")) {
-        margin_left = Number(margins->Child("left"));
-        margin_right = Number(margins->Child("right"));
-        margin_top = Number(margins->Child("top"));
-        margin_bottom = Number(margins->Child("bottom"));
+        read.margin_left = Number(margins->Child("left"));
+        read.margin_right = Number(margins->Child("right"));
+        read.margin_top = Number(margins->Child("top"));
+        read.margin_bottom = Number(margins->Child("bottom"));
     }
     const XmlElement* para = paper->Child("caret_para");
     const XmlElement* character = paper->Child("caret_char");
     if (para && character) {
-        caret_para = Number(para);
-        caret_char = Number(character);
+        read.caret_para = Number(para);
+        read.caret_char = Number(character);
     }
+    if (!IsPaperSize(read.width_mm) || !IsPaperSize(read.height_mm) || read.lines < 1 ||
+        read.lines > kMaxPaperLines) {
+        return false;
+    }
+    *this = std::move(read);
     return true;
 }
 

@@ -23,8 +23,9 @@ struct PaperInfo {
 
     // Reads a paper file ("paper.xml" or one of the shipped papers). The
     // caret is forgotten first and taken only when both of its values are
-    // there. A missing file or one without a "paper" element leaves the
-    // other fields as they were; false then.
+    // there. A missing file, one without a whole "paper" element, and one
+    // whose sizes no paper has (each side 10 to 1000 mm, 1 to 10,000
+    // lines) leave the other fields as they were; false then.
     bool read_paper(const std::string& path);
 
     // Writes every field; false when the file could not be written.

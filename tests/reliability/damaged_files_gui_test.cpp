@@ -141,6 +141,15 @@ std::string Garbage(size_t size) {
     return bytes;
 }
 
+std::string Paper(const std::string& width, const std::string& height, const std::string& lines) {
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<paper><width_mm>" + width +
+           "</width_mm><height_mm>" + height +
+           "</height_mm><visible_lines>1</visible_lines><name>A5</name><desc>d</desc><lines>" +
+           lines +
+           "</lines><margins><left>0</left><right>0</right><top>0</top><bottom>0</bottom>"
+           "</margins><caret_para>0</caret_para><caret_char>0</caret_char></paper>\n";
+}
+
 // Sets one preference in the data folder's "conf".
 std::function<void(const std::string&)> Preference(const std::string& key,
                                                    const std::string& value) {
@@ -229,7 +238,20 @@ std::vector<Case> Cases() {
         {"DeskFolderIsAFile", Write("file_0/space1", "a file where a desk's folder goes"),
          "file_0/space1", kPadText, ""},
         // The paper.
-        {"PaperGarbage", Write("file_0/paper.xml", Garbage(4096)), "", kPadText, ""},
+        {"PaperGarbage", Write("file_0/paper.xml", Garbage(4096)), "file_0/paper.xml", kPadText,
+         ""},
+        {"PaperTruncated", Write("file_0/paper.xml", Paper("148", "210", "20").substr(0, 70)),
+         "file_0/paper.xml", kPadText, ""},
+        {"PaperNegativeSizes", Write("file_0/paper.xml", Paper("-148", "-210", "-20")),
+         "file_0/paper.xml", kPadText, ""},
+        {"PaperHugeSizes",
+         Write("file_0/paper.xml", Paper("2147483647", "2147483647", "2147483647")),
+         "file_0/paper.xml", kPadText, ""},
+        {"PaperSizesBeyondInt",
+         Write("file_0/paper.xml", Paper("99999999999999", "-99999999999999", "1e308")),
+         "file_0/paper.xml", kPadText, ""},
+        {"PaperSizesThatAreNone", Write("file_0/paper.xml", Paper("nan", "inf", "nan")),
+         "file_0/paper.xml", kPadText, ""},
         // The project's record. That of an open project is kept in the list
         // of projects too, and its file is written anew from there.
         {"ProjectInfoGarbage", Write("file_0/pinfo.xml", Garbage(4096)), "", kPadText, ""},

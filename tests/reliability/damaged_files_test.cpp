@@ -775,7 +775,7 @@ std::vector<Case> AllCases() {
         {"Notes", D::kFolder, "damaged, 0 items"},
         {"Notes", D::kUnreadable, "damaged, 0 items"},
         {"Paper", D::kEmpty, "not read"},
-        {"Paper", D::kTruncated, "read"},
+        {"Paper", D::kTruncated, "not read"},
         {"Paper", D::kGarbage, "not read"},
         {"Paper", D::kUtf16, "not read"},
         {"Paper", D::kWindows1252, "read"},

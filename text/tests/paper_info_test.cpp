@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "tests/support/temp_home.h"
 
 using penwick::test::MakeScratchFolder;
@@ -49,8 +51,8 @@ TEST(PaperFile, WrittenAndReadBackRestoresEveryField) {
 TEST(PaperFile, CaretIsTakenOnlyWhenBothValuesAreThere) {
     std::string path = MakeScratchFolder("caret") + "/paper.xml";
     WriteFile(path,
-              "<paper><lines>20</lines><visible_lines>true</visible_lines>"
-              "<caret_para>4</caret_para></paper>");
+              "<paper><width_mm>148</width_mm><height_mm>210</height_mm><lines>20</lines>"
+              "<visible_lines>true</visible_lines><caret_para>4</caret_para></paper>");
     PaperInfo paper;
     paper.caret_para = 9;
     paper.caret_char = 9;
@@ -72,6 +74,66 @@ TEST(PaperFile, MissingFileOrElementLeavesThePaperAsItWas) {
     EXPECT_EQ(paper.lines, 20);
     EXPECT_EQ(paper.name, "kept");
     EXPECT_FALSE(paper.write_paper(folder + "/no/such/paper.xml"));
+}
+
+// A paper file that was cut short, or holds sizes no paper has, would give
+// the pad no room or more than a window can have: it is not read.
+TEST(PaperFile, AFileCutShortOrWithSizesNoPaperHasIsNotRead) {
+    const auto paper = [](const std::string& width, const std::string& height,
+                          const std::string& lines) {
+        return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<paper><width_mm>" + width +
+               "</width_mm><height_mm>" + height + "</height_mm><name>n</name><lines>" + lines +
+               "</lines></paper>\n";
+    };
+    const struct {
+        std::string file;
+        bool read;
+    } cases[] = {
+        {paper("148", "210", "20"), true},
+        {paper("10", "1000", "10000"), true},
+        {paper(" +148", "210", "1"), true},
+        {paper("148", "210", "20").substr(0, 80), false},
+        {paper("148", "210", "20").substr(0, paper("148", "210", "20").size() - 4), false},
+        {paper("-148", "210", "20"), false},
+        {paper("148", "-210", "20"), false},
+        {paper("148", "210", "-20"), false},
+        {paper("0", "0", "0"), false},
+        {paper("148", "210", "0"), false},
+        {paper("9", "210", "20"), false},
+        {paper("148", "1001", "20"), false},
+        {paper("148", "210", "10001"), false},
+        {paper("2147483647", "2147483647", "2147483647"), false},
+        {paper("99999999999999999999", "210", "20"), false},
+        {paper("nan", "inf", "1e308"), false},
+        {"<paper><lines>20</lines></paper>", false},
+    };
+    const std::string path = MakeScratchFolder("sizes") + "/paper.xml";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        WriteFile(path, c.file);
+        PaperInfo read;
+        read.width_mm = 1;
+        read.lines = 7;
+        EXPECT_EQ(read.read_paper(path), c.read);
+        if (!c.read) {
+            EXPECT_EQ(read.width_mm, 1) << "left as it was";
+            EXPECT_EQ(read.lines, 7) << "left as it was";
+        }
+    }
+}
+
+TEST(PaperFile, EveryShippedPaperIsRead) {
+    int papers = 0;
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(PENWICK_SOURCE_DIR "/resources/paper")) {
+        const std::string path = entry.path().string();
+        if (entry.is_regular_file() && entry.path().filename() != "folders.xml") {
+            PaperInfo paper;
+            EXPECT_TRUE(paper.read_paper(path)) << path;
+            ++papers;
+        }
+    }
+    EXPECT_GT(papers, 10);
 }
 
 TEST(PaperFile, TheShippedDefaultPaperHasTwentyLines) {
