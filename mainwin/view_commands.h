@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "settings/preferences.h"
+
 class MainWindow;
 
 // The main window's view state: full screen, the zoom, the pad's ruled
@@ -9,9 +11,6 @@ class MainWindow;
 // makes is kept in the preferences, and those that push an undo record can
 // be taken back to the value before.
 
-// Lowest and highest zoom: 10 % and 800 %.
-inline constexpr double kMinZoom = 0.1;
-inline constexpr double kMaxZoom = 8.0;
 // One step of Zoom In; Zoom Out multiplies by the rounded reciprocal, so a
 // step in and one out end just short of where they started.
 inline constexpr double kZoomInStep = 1.2;

@@ -43,6 +43,27 @@ const std::pair<const char*, const char*> kDefaults[] = {
     {"twitter_key_2", "x9Rt4vNc"},
 };
 
+// Decimal with optional leading blanks and "+", up to the first other
+// character; 0 without digits.
+double ParseDouble(const std::string& text) {
+    const char* begin = text.c_str();
+    while (*begin == ' ' || *begin == '\t') {
+        ++begin;
+    }
+    if (*begin == '+') {
+        ++begin;
+    }
+    double value = 0.0;
+    std::from_chars(begin, text.c_str() + text.size(), value);
+    return value;
+}
+
+// A stored "scale": half a zoom factor between the lowest and the highest.
+bool IsStoredZoom(const std::string& text) {
+    const double scale = ParseDouble(text);
+    return scale >= kMinZoom / 2 && scale <= kMaxZoom / 2;
+}
+
 }  // namespace
 
 Preferences::Preferences() = default;
@@ -73,17 +94,7 @@ void Preferences::SetIntPref(const std::string& key, int value) {
 }
 
 double Preferences::GetDoublePref(const std::string& key) const {
-    std::string text = GetPref(key);
-    const char* begin = text.c_str();
-    while (*begin == ' ' || *begin == '\t') {
-        ++begin;
-    }
-    if (*begin == '+') {
-        ++begin;
-    }
-    double value = 0.0;
-    std::from_chars(begin, text.c_str() + text.size(), value);
-    return value;
+    return ParseDouble(GetPref(key));
 }
 
 void Preferences::SetDoublePref(const std::string& key, double value) {
@@ -120,7 +131,14 @@ bool Preferences::ReadConf(const std::string& path) {
         if (name.empty() || name == "version") {
             continue;
         }
-        m_prefs[name] = XmlNodeText(child);
+        const std::string value = XmlNodeText(child);
+        // The pad and the desk are laid out from the zoom: one that is no
+        // number, or far outside the zoom's range, would lay them out at no
+        // size or at billions of pixels.
+        if (name == "scale" && !IsStoredZoom(value)) {
+            continue;
+        }
+        m_prefs[name] = value;
     }
     return true;
 }

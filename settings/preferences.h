@@ -11,6 +11,11 @@ class wxXmlNode;
 // The program version written into "conf" and shown to the writer.
 inline constexpr const char* kPenwickVersion = "1.5.4";
 
+// Lowest and highest zoom: 10 % and 800 %. The preference "scale" holds
+// half the zoom factor.
+inline constexpr double kMinZoom = 0.1;
+inline constexpr double kMaxZoom = 8.0;
+
 // The writer's preferences: string keys to string values, ordered by
 // byte-wise key comparison, kept in the file "conf" of the data folder.
 // Setters never save; the owner saves at the moments it chooses. Also keeps
@@ -47,7 +52,8 @@ class Preferences {
     // Reads "conf": every child of the root names a preference holding its
     // text, except "version" (read, not kept) and the mood lists ("moods",
     // "user_moods"), which are not preferences. Keys absent from the file
-    // keep their values. False when the file is missing or does not parse;
+    // keep their values, and so does "scale" when the file's is no zoom
+    // between kMinZoom and kMaxZoom. False when the file is missing or does not parse;
     // nothing changes then, and a file that does not parse is first copied
     // beside itself as "conf_bad.xml".
     bool ReadConf(const std::string& path);

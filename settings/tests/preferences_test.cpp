@@ -154,6 +154,30 @@ TEST(Conf, DamagedOrMissingFileLeavesTheDefaultsAndADamagedOneIsKeptAside) {
     EXPECT_FALSE(std::filesystem::exists(folder + "/missing_bad.xml"));
 }
 
+// The pad is laid out from the zoom: one that is no number, or outside the
+// zoom's range, is not taken from the file.
+TEST(Conf, AZoomThatIsNoneOrOutOfRangeKeepsItsValue) {
+    const struct {
+        const char* stored;
+        double scale;
+    } cases[] = {
+        {"1.5", 1.5},   {"0.05", 0.05},  {"4", 4},       {"nan", 0.75}, {"inf", 0.75},
+        {"-inf", 0.75}, {"1e308", 0.75}, {"-2", 0.75},   {"0", 0.75},   {"0.04", 0.75},
+        {"4.01", 0.75}, {"", 0.75},      {"zoom", 0.75},
+    };
+    const std::string path = MakeScratchFolder("zoom") + "/conf";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        WriteFile(path,
+                  std::string("<conf><scale>") + c.stored + "</scale><lines>30</lines></conf>");
+        Preferences prefs;
+        prefs.LayDownDefaults();
+        EXPECT_TRUE(prefs.ReadConf(path));
+        EXPECT_EQ(prefs.GetDoublePref("scale"), c.scale);
+        EXPECT_EQ(prefs.GetIntPref("lines"), 30) << "the rest is read";
+    }
+}
+
 TEST(Conf, AFailedWriteIsReported) {
     std::string folder = MakeScratchFolder("unwritable");
     Preferences prefs;

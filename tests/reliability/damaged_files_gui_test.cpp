@@ -257,6 +257,10 @@ std::vector<Case> Cases() {
         {"ProjectInfoGarbage", Write("file_0/pinfo.xml", Garbage(4096)), "", kPadText, ""},
         // The preferences and the lists.
         {"ConfGarbage", Write("conf", Garbage(4096)), "conf", kPadText, ""},
+        {"ZoomNotANumber", Preference("scale", "nan"), "", kPadText, ""},
+        {"ZoomInfinite", Preference("scale", "inf"), "", kPadText, ""},
+        {"ZoomHuge", Preference("scale", "1e308"), "", kPadText, ""},
+        {"ZoomNegative", Preference("scale", "-2"), "", kPadText, ""},
         {"WindowSizeHuge",
          [](const std::string& data) {
              Preference("win_width", "2147483647")(data);
