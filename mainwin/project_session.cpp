@@ -9,6 +9,7 @@
 #include "platform/file_system.h"
 #include "projects/i_project_window.h"
 #include "projects/project_info.h"
+#include "settings/preferences.h"
 #include "store/app_store.h"
 #include "text/base_text_view.h"
 #include "text/page_view.h"
@@ -78,7 +79,12 @@ bool ProjectSession::ApplyPaper(const std::string& paper_file) {
 }
 
 void ProjectSession::ApplyDefaultPaper() {
-    ApplyPaper(g_store->Paths().resource_folder + g_store->GetPref("paper"));
+    const std::string& resources = g_store->Paths().resource_folder;
+    if (!ApplyPaper(resources + g_store->GetPref("paper"))) {
+        // The preference names a paper that cannot be read (one removed
+        // since, or a damaged "conf"): the program's own default stands in.
+        ApplyPaper(resources + Preferences::DefaultOf("paper"));
+    }
 }
 
 std::string ProjectSession::PadFile() const {

@@ -87,7 +87,8 @@ class ProjectSession {
     // the pad its line count and rules; false, changing nothing, when the
     // file does not read as a paper.
     bool ApplyPaper(const std::string& paper_file);
-    // The paper the preferences name.
+    // The paper the preferences name, or the program's own default paper
+    // when that one cannot be read.
     void ApplyDefaultPaper();
 
     // "pad.txt" or "pad.rtf" of the working folder, as the pad shows plain

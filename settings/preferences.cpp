@@ -74,6 +74,15 @@ void Preferences::LayDownDefaults() {
     }
 }
 
+std::string Preferences::DefaultOf(const std::string& key) {
+    for (const auto& [name, value] : kDefaults) {
+        if (key == name) {
+            return value;
+        }
+    }
+    return {};
+}
+
 std::string Preferences::GetPref(const std::string& key) const {
     auto found = m_prefs.find(key);
     return found == m_prefs.end() ? std::string() : found->second;

@@ -27,6 +27,8 @@ class Preferences {
 
     // Every preference that has a default, set to it.
     void LayDownDefaults();
+    // The value LayDownDefaults gives the key; empty for a key without one.
+    static std::string DefaultOf(const std::string& key);
 
     std::string GetPref(const std::string& key) const;
     void SetPref(const std::string& key, const std::string& value);

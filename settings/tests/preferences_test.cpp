@@ -10,6 +10,16 @@ using penwick::test::MakeScratchFolder;
 using penwick::test::ReadFile;
 using penwick::test::WriteFile;
 
+TEST(Preferences, TheDefaultOfAKeyIsWhatLayingDownTheDefaultsGivesIt) {
+    Preferences prefs;
+    prefs.LayDownDefaults();
+    for (const auto& [key, value] : prefs.AllPrefs()) {
+        EXPECT_EQ(Preferences::DefaultOf(key), value) << key;
+    }
+    EXPECT_EQ(Preferences::DefaultOf("paper"), "paper/int_paper/lined/lined_a5_20.xml");
+    EXPECT_EQ(Preferences::DefaultOf("no_such_key"), "");
+}
+
 TEST(Preferences, DefaultsAreLaidDownAndAbsentKeysReadEmpty) {
     Preferences prefs;
     prefs.LayDownDefaults();

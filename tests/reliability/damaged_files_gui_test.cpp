@@ -257,6 +257,18 @@ std::vector<Case> Cases() {
         {"ProjectInfoGarbage", Write("file_0/pinfo.xml", Garbage(4096)), "", kPadText, ""},
         // The preferences and the lists.
         {"ConfGarbage", Write("conf", Garbage(4096)), "conf", kPadText, ""},
+        {"PaperPreferenceNamesNoPaper",
+         [](const std::string& data) {
+             std::remove((data + "/file_0/paper.xml").c_str());
+             Preference("paper", "paper/no_such_paper.xml")(data);
+         },
+         "", kPadText, ""},
+        {"PaperPreferenceNamesAFileElsewhere",
+         [](const std::string& data) {
+             std::remove((data + "/file_0/paper.xml").c_str());
+             Preference("paper", "../../../../../../../../etc/hostname")(data);
+         },
+         "", kPadText, ""},
         {"ZoomNotANumber", Preference("scale", "nan"), "", kPadText, ""},
         {"ZoomInfinite", Preference("scale", "inf"), "", kPadText, ""},
         {"ZoomHuge", Preference("scale", "1e308"), "", kPadText, ""},
