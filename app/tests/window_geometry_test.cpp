@@ -15,6 +15,11 @@ TEST(ClampToScreen, BringsTheWindowBackOntoTheScreen) {
         {{2147483647, 100, 500, 600}, {320, 100, 500, 600}},  // a stored -20 reads as this
         {{-20, -30, 500, 600}, {-20, -30, 500, 600}},         // negatives stay
         {{50, 100, 500, 600}, {50, 100, 500, 600}},
+        // Sizes from a damaged "conf": near the limits of int, none at all.
+        {{50, 100, 2147483647, 2147483647}, {50, 100, 1230, 924}},
+        {{2147483647, 2147483647, 2147483647, 2147483647}, {320, 256, 960, 768}},
+        {{50, 100, -2147483647 - 1, 0}, {50, 100, 500, 600}},
+        {{50, 100, 100, 101}, {50, 100, 500, 101}},
     };
     for (const Case& c : cases) {
         WindowGeometry g = ClampToScreen(c.saved, 1280, 1024);

@@ -6,6 +6,7 @@
 // change nothing outside the data folder.
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/gdicmn.h>
 
 #include <atomic>
 #include <chrono>
@@ -334,9 +335,13 @@ TEST_P(DamagedDataFolder, PenwickStartsShowsThePadAndKeepsTheDamagedFile) {
         ASSERT_NE(window, nullptr);
         Yield();
 
-        // The window is up and shows the pad, inside the window.
+        // The window is up, no larger than the display, and shows the pad
+        // inside it.
         base_text_view* pad = window->GetProjectsView()->ActivePad();
         EXPECT_TRUE(window->IsShown());
+        const wxSize display = wxGetDisplaySize();
+        EXPECT_LE(window->GetSize().GetWidth(), display.GetWidth());
+        EXPECT_LE(window->GetSize().GetHeight(), display.GetHeight());
         EXPECT_TRUE(pad->IsShownOnScreen());
         const wxRect shown = pad->GetScreenRect().Intersect(window->GetScreenRect());
         EXPECT_GE(shown.GetWidth(), 100) << "the pad is " << pad->GetSize().GetWidth() << " wide";
