@@ -3,9 +3,15 @@
 #include <wx/xml/xml.h>
 
 #include "platform/file_system.h"
+#include "platform/names.h"
 #include "platform/uuid.h"
 #include "projects/project_store.h"
 #include "settings/xml_document_file.h"
+
+bool IsProjectFilePath(const std::string& path) {
+    return !path.empty() && path[0] == '/' &&
+           (platform::HasExtension(path, ".itx") || platform::HasExtension(path, ".txt"));
+}
 
 bool HoldsPadFile(const std::string& folder) {
     // Whatever stands at the pad's name counts: a folder there is a damaged
@@ -38,7 +44,7 @@ void ProjectInfo::LoadProjectInfo(const std::string& folder, const std::string& 
         if (name == "project_title") {
             project_title = XmlNodeText(child);
         } else if (name == "project_file") {
-            if (project_file.empty()) {
+            if (project_file.empty() && IsProjectFilePath(XmlNodeText(child))) {
                 project_file = XmlNodeText(child);
             }
         } else if (name == "uuid") {

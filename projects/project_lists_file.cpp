@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/atomic_file.h"
+#include "projects/project_info.h"
 #include "projects/project_store.h"
 #include "settings/xml_document_file.h"
 
@@ -57,7 +58,9 @@ std::unique_ptr<ProjectInfo> ReadProject(const wxXmlNode* project) {
         } else if (name == "uuid") {
             record->uuid = XmlNodeText(c);
         } else if (name == "file") {
-            record->project_file = XmlNodeText(c);
+            if (IsProjectFilePath(XmlNodeText(c))) {
+                record->project_file = XmlNodeText(c);
+            }
         } else if (name == "path") {
             record->path = XmlNodeText(c);
         } else if (name == "contexts") {

@@ -173,6 +173,45 @@ TEST(ProjectInfoFile, MissingOrDamagedFileStartsAfreshAndKeepsTheDamagedCopy) {
     EXPECT_EQ(again.uuid, repaired.uuid) << "the fresh file was written";
 }
 
+// Saving a project writes to its file without asking: a record read from
+// disk is followed only to a full path of an ".itx" or ".txt" file, in
+// "pinfo.xml" and in the list of projects alike.
+TEST(ProjectInfoFile, AProjectFileIsTakenOnlyWhenItIsOneSavingMayWrite) {
+    const struct {
+        const char* file;
+        bool taken;
+    } cases[] = {
+        {"/home/w/story.itx", true},
+        {"/home/w/STORY.ITX", true},
+        {"/home/w/story.txt", true},
+        {"/home/w/.bashrc", false},
+        {"/home/w/.ssh/authorized_keys", false},
+        {"/home/w/story.itx.sh", false},
+        {"story.itx", false},
+        {"C:\\Documents\\story.itx", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        Data data;
+        std::string folder = data.ProjectFolder("file_0", Pinfo("Letters", "u-1", c.file));
+        ProjectInfo record;
+        record.LoadProjectInfo(folder, "", data.store);
+        EXPECT_EQ(record.project_file, c.taken ? c.file : "");
+
+        // The list of an open project, whose record stays whatever its file.
+        std::string open = data.ProjectFolder("file_1", Pinfo("Open", "u-2"));
+        WriteFile(data.store.OpenFilesPath(),
+                  "<open_files><file><dir>" + open +
+                      "</dir><uuid>u-2</uuid></file><projects><project><title>Open</title><file>" +
+                      c.file + "</file><uuid>u-2</uuid></project></projects></open_files>");
+        data.store.LoadProjectLists();
+        const ProjectInfo* listed = data.store.FindProjectByUuid("u-2");
+        ASSERT_NE(listed, nullptr);
+        EXPECT_EQ(listed->project_file, c.taken ? c.file : "");
+    }
+}
+
 TEST(ProjectInfoFile, MissingIdentifierIsRepairedInMemoryOnly) {
     Data data;
     std::string folder = data.ProjectFolder("file_0", Pinfo("Letters", ""));
