@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/gdicmn.h>
+#include <wx/timer.h>
 
 #include <atomic>
 #include <chrono>
@@ -26,10 +27,12 @@
 #include "desk/main_back.h"
 #include "desk/note_window.h"
 #include "mainwin/command_table.h"
+#include "mainwin/file_commands.h"
 #include "mainwin/main_window.h"
 #include "mainwin/project_session.h"
 #include "mainwin/projects_view.h"
 #include "platform/file_system.h"
+#include "projects/zip_archive.h"
 #include "store/app_store.h"
 #include "tests/support/app_store_test.h"
 #include "tests/support/dialog_answers.h"
@@ -38,6 +41,7 @@
 #include "text/base_text_view.h"
 #include "text/text_encoding.h"
 #include "text/text_panel.h"
+#include "widgets/warn_box.h"
 
 namespace fs = std::filesystem;
 using penwick::test::DialogAnswers;
@@ -290,8 +294,8 @@ std::string CaseName(const testing::TestParamInfo<Case>& info) {
     return info.param.name;
 }
 
-class DamagedDataFolder : public penwick::test::NoStoreTest,
-                          public testing::WithParamInterface<Case> {
+// Penwick on a data folder of the temporary home.
+class WritersDataFolder : public penwick::test::NoStoreTest {
   protected:
     // A writer's session: the pad typed, a note on desk 1, saved and
     // closed the way the program ends.
@@ -318,6 +322,8 @@ class DamagedDataFolder : public penwick::test::NoStoreTest,
         return platform::FolderExists(path) ? "a folder" : ReadFile(path);
     }
 };
+
+class DamagedDataFolder : public WritersDataFolder, public testing::WithParamInterface<Case> {};
 
 TEST_P(DamagedDataFolder, PenwickStartsShowsThePadAndKeepsTheDamagedFile) {
     const Case& c = GetParam();
@@ -388,5 +394,124 @@ TEST_P(DamagedDataFolder, PenwickStartsShowsThePadAndKeepsTheDamagedFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPiece, DamagedDataFolder, testing::ValuesIn(Cases()), CaseName);
+
+// ---------------------------------------------------------------------------
+// A project file (".itx") whose working folder holds a damaged piece, opened
+// in a running window.
+
+struct ProjectFileCase {
+    std::string name;
+    // Damages the unpacked project, a working folder like "file_0".
+    std::function<void(const std::string& folder)> damage;
+    bool opens;
+    std::string pad;   // the pad's text once it is open
+    std::string said;  // a part of what the writer is told; empty: nothing
+};
+
+void PrintTo(const ProjectFileCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+std::vector<ProjectFileCase> ProjectFileCases() {
+    const auto write = [](const std::string& file, const std::string& bytes) {
+        return [file, bytes](const std::string& folder) { Replace(folder + "/" + file, bytes); };
+    };
+    return {
+        {"PadGarbage", write("pad.txt", Garbage(4096)), true, TextFileToUtf8(Garbage(4096)), ""},
+        {"PadIsAFolder",
+         [](const std::string& folder) {
+             std::remove((folder + "/pad.txt").c_str());
+             platform::EnsureFolder(folder + "/pad.txt");
+             WriteFile(folder + "/pad.txt/inside", "x");
+         },
+         false, kPadText, ""},
+        {"NotesGarbage", write("space0/notes.xml", Garbage(4096)), true, kPadText,
+         "could not read all of"},
+        {"PaperHugeSizes", write("paper.xml", Paper("2147483647", "2147483647", "2147483647")),
+         true, kPadText, ""},
+        {"ProjectInfoGarbage", write("pinfo.xml", Garbage(4096)), true, kPadText, ""},
+        {"DeskFolderIsAFile", write("space2", "a file"), false, kPadText, ""},
+    };
+}
+
+// Presses the first button of every warning box the program shows while
+// it lives (they are the program's own modal boxes), counting them.
+class WarningBoxAnswers : public wxTimer {
+  public:
+    WarningBoxAnswers() { Start(20); }
+    ~WarningBoxAnswers() override { Stop(); }
+    void Notify() override {
+        for (wxWindow* top : wxTopLevelWindows) {
+            if (auto* box = dynamic_cast<WarnBox*>(top); box && box->IsShown()) {
+                ++shown;
+                box->ButtonPressed(1);
+                return;
+            }
+        }
+    }
+    int shown = 0;
+};
+
+std::string ProjectFileCaseName(const testing::TestParamInfo<ProjectFileCase>& param) {
+    return param.param.name;
+}
+
+class DamagedProjectFile : public WritersDataFolder,
+                           public testing::WithParamInterface<ProjectFileCase> {};
+
+TEST_P(DamagedProjectFile, OpensShowingThePadOrIsRefusedLeavingTheWindowAsItWas) {
+    const ProjectFileCase& c = GetParam();
+    MakeProject();
+    const std::string packed = HomeFolder() + "/packed_" + c.name;
+    fs::remove_all(packed);
+    fs::copy(DataFolder() + "/file_0", packed, fs::copy_options::recursive);
+    std::remove((packed + "/lock").c_str());
+    c.damage(packed);
+    const std::string project_file = HomeFolder() + "/Documents/" + c.name + ".itx";
+    ASSERT_TRUE(ZipFolder(packed, project_file));
+    fs::remove_all(packed);
+    {
+        CaseBudget budget(c.name, kBudget);
+        StartUp start_up({});
+        start_up.PrepareStore();
+        MainWindow* window = start_up.ShowMainWindow();
+        ASSERT_NE(window, nullptr);
+        Yield();
+        window->GetProjectsView()->ActivePad()->set_text(wxString::FromUTF8(kPadText));
+        const std::string shown_before = window->Session().Folder();
+        DialogAnswers answers;
+        WarningBoxAnswers warnings;
+        EXPECT_EQ(OpenProjectFile(*window, project_file) == ProjectOpenResult::kOpened, c.opens);
+        Yield();
+        EXPECT_EQ(window->Session().Folder() != shown_before, c.opens);
+        base_text_view* pad = window->GetProjectsView()->ActivePad();
+        EXPECT_TRUE(pad->IsShownOnScreen());
+        const wxRect shown = pad->GetScreenRect().Intersect(window->GetScreenRect());
+        EXPECT_GE(shown.GetWidth(), 100);
+        EXPECT_GE(shown.GetHeight(), 100);
+        EXPECT_TRUE(pad->control()->GetValue().utf8_string() == c.pad);
+        std::string messages;
+        for (const std::string& message : answers.Messages()) {
+            messages += message + "\n";
+        }
+        // A project file that is refused is said in a warning box.
+        EXPECT_EQ(warnings.shown, c.opens ? 0 : 1);
+        if (c.said.empty()) {
+            EXPECT_EQ(messages, "");
+        } else {
+            EXPECT_NE(messages.find(c.said), std::string::npos) << messages;
+        }
+        penwick::test::SaveScreenshot(penwick::test::CaptureWindow(window),
+                                      "damaged_project_file_" + c.name + ".png");
+        window->Close(true);
+        Yield();
+        start_up.SaveAfterLoop();
+    }
+    delete g_store;
+    g_store = nullptr;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPiece, DamagedProjectFile, testing::ValuesIn(ProjectFileCases()),
+                         ProjectFileCaseName);
 
 }  // namespace
