@@ -2,6 +2,7 @@
 
 #include <wx/dc.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/native_text_view.h"
@@ -17,13 +18,26 @@ wxFont NoteFont(int points, const wxString& face) {
                   face);
 }
 
+// The start of the text that can show in a note `width` pixels wide with
+// room for `lines` lines. Pango wraps a word longer than a line in time
+// that grows with the square of its length, so a long unbroken text is
+// wrapped only as far as it can show. No character is narrower than a
+// pixel: one line never holds more than `width` of them, and what lies
+// beyond the part kept starts below the last line that shows.
+wxString ShownPart(const wxString& text, int width, int lines) {
+    const size_t most =
+        static_cast<size_t>(std::max(width, 1)) * static_cast<size_t>(std::max(lines, 0) + 1);
+    return text.length() > most ? text.Left(most) : text;
+}
+
 }  // namespace
 
 wxFont FitNoteFont(const wxString& face, const wxString& text, int width, int height) {
     for (int points = kLargestPoints; points > kSmallestPoints; --points) {
         wxFont font = NoteFont(points, face);
         const int line = MeasureLineFont(font).text_height;
-        const size_t lines = platform::WrapText(font, text, width).size();
+        const wxString shown = ShownPart(text, width, line > 0 ? height / line : height);
+        const size_t lines = platform::WrapText(font, shown, width).size();
         if (line < height / 4 && static_cast<int>(lines + 1) * line < height) {
             return font;
         }
@@ -38,7 +52,9 @@ void DrawNoteText(wxDC& surface, const wxFont& font, const wxColour& background,
     const int spacing = MeasureLineFont(font).text_height;
     surface.SetFont(font);
     surface.SetTextForeground(*wxBLACK);
-    const std::vector<wxString> lines = platform::WrapText(font, text, width);
+    const int height = surface.GetSize().GetHeight();
+    const std::vector<wxString> lines = platform::WrapText(
+        font, ShownPart(text, width, spacing > 0 ? height / spacing : height), width);
     for (size_t i = 0; i < lines.size(); ++i) {
         surface.DrawText(lines[i], 0, static_cast<int>(i) * spacing);
     }

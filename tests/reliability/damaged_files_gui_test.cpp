@@ -232,6 +232,13 @@ std::vector<Case> Cases() {
                "<Sticky x=\"1e308\" y=\"-1e308\" text=\"b\" colour=\"pink\"/>"
                "<Sticky x=\"-1e999\" y=\"1e-320\" text=\"c\" colour=\"plaid\"/></notes>"),
          "", kPadText, ""},
+        // A note holding a long text without a space (a pasted address, a
+        // line of one letter).
+        {"NotesWithALongUnbrokenText",
+         Write("file_0/space0/notes.xml", "<notes><Sticky x=\"-1.3\" y=\"0\" text=\"" +
+                                              std::string(40000, 'w') +
+                                              "\" colour=\"blue\"/></notes>"),
+         "", kPadText, ""},
         {"NotesIsAFolder",
          [](const std::string& data) {
              const std::string path = data + "/file_0/space0/notes.xml";

@@ -5,6 +5,7 @@
 #include <wx/frame.h>
 #include <wx/uiaction.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -13,6 +14,7 @@
 #include "tests/support/temp_home.h"
 #include "text/change_text.h"
 #include "text/line_font.h"
+#include "text/note_text.h"
 #include "text/note_view.h"
 #include "text/page_view.h"
 #include "text/rtf_page_view.h"
@@ -556,6 +558,41 @@ TEST_F(ViewsTest, PositionsCountALineBreakAsOne) {
     EXPECT_EQ(m_pad->range_text(6, 10), "word");
     m_pad->set_insertion_point(99);
     EXPECT_EQ(m_pad->insertion_point(), 10);
+}
+
+// A note is laid out only as far as its text can show: a text that runs on
+// far beyond gets the same font and the same picture as one that just
+// overfills the note, words or one unbroken run of letters alike.
+TEST(NoteText, WhatLiesBeyondTheNoteChangesNeitherItsFontNorItsPicture) {
+    const int width = 130;
+    const int height = 132;
+    const auto picture = [&](const wxString& text) {
+        const wxFont font = FitNoteFont("DejaVu Sans", text, width, height);
+        wxBitmap note(width, height);
+        {
+            wxMemoryDC dc(note);
+            DrawNoteText(dc, font, *wxWHITE, text, width);
+        }
+        return std::make_pair(font.GetPointSize(), note.ConvertToImage());
+    };
+    for (const wxString& unit : {wxString("w"), wxString("word ")}) {
+        SCOPED_TRACE(unit);
+        wxString filled;
+        while (filled.length() < static_cast<size_t>(width * (height + 1))) {
+            filled += unit;
+        }
+        wxString beyond = filled;
+        for (int i = 0; i < 20; ++i) {
+            beyond += filled;
+        }
+        const auto [filled_points, filled_picture] = picture(filled);
+        const auto [beyond_points, beyond_picture] = picture(beyond);
+        EXPECT_EQ(filled_points, beyond_points);
+        EXPECT_EQ(filled_picture.GetSize(), beyond_picture.GetSize());
+        EXPECT_TRUE(std::equal(filled_picture.GetData(),
+                               filled_picture.GetData() + width * height * 3,
+                               beyond_picture.GetData()));
+    }
 }
 
 TEST_F(ViewsTest, PaintToDrawsThePageIntoABitmap) {
