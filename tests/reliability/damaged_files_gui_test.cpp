@@ -160,11 +160,17 @@ std::function<void(const std::string&)> Preference(const std::string& key,
                                                    const std::string& value) {
     return [key, value](const std::string& data) {
         std::string conf = ReadFile(data + "/conf");
-        const std::string open = "<" + key + ">";
-        const size_t at = conf.find(open);
-        ASSERT_NE(at, std::string::npos) << key;
-        const size_t end = conf.find("</" + key + ">", at);
-        conf.replace(at + open.size(), end - at - open.size(), value);
+        const std::string element = "<" + key + ">" + value + "</" + key + ">";
+        const size_t empty = conf.find("<" + key + "/>");
+        const size_t open = conf.find("<" + key + ">");
+        if (empty != std::string::npos) {
+            conf.replace(empty, key.size() + 3, element);
+        } else {
+            ASSERT_NE(open, std::string::npos) << key;
+            const std::string close = "</" + key + ">";
+            const size_t end = conf.find(close, open) + close.size();
+            conf.replace(open, end - open, element);
+        }
         Replace(data + "/conf", conf);
     };
 }
@@ -239,6 +245,18 @@ std::vector<Case> Cases() {
                                               std::string(40000, 'w') +
                                               "\" colour=\"blue\"/></notes>"),
          "", kPadText, ""},
+        // A photo whose pictures are no pictures.
+        {"PhotoPicturesGarbage",
+         [](const std::string& data) {
+             const std::string folder = data + "/file_0/pic_0.pic";
+             platform::EnsureFolder(folder);
+             WriteFile(folder + "/photo.png", Garbage(4096));
+             WriteFile(folder + "/original.png", Garbage(4096));
+             Replace(data + "/file_0/space0/notes.xml",
+                     "<notes><Photo x=\"-1.3\" y=\"0\" text=\"\" zoom=\"1.000000\" ox=\"0\" "
+                     "oy=\"0\" dir=\"pic_0.pic\"/></notes>");
+         },
+         "file_0/pic_0.pic/photo.png", kPadText, ""},
         {"NotesIsAFolder",
          [](const std::string& data) {
              const std::string path = data + "/file_0/space0/notes.xml";
@@ -269,6 +287,19 @@ std::vector<Case> Cases() {
         {"ProjectInfoGarbage", Write("file_0/pinfo.xml", Garbage(4096)), "", kPadText, ""},
         // The preferences and the lists.
         {"ConfGarbage", Write("conf", Garbage(4096)), "conf", kPadText, ""},
+        // The mood of the desk is one of the writer's, whose picture is none.
+        {"UserMoodPictureGarbage",
+         [](const std::string& data) {
+             platform::EnsureFolder(data + "/user_moods/mood_0", true);
+             WriteFile(data + "/user_moods/mood_0/mood.jpg", Garbage(4096));
+             WriteFile(data + "/user_moods/mood_0/thumb.jpg", Garbage(4096));
+             Replace(data + "/user_moods/moods.conf",
+                     "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<moods>\n <mood>\n  "
+                     "<name>Rain</name>\n  <file>mood_0/mood.jpg</file>\n </mood>\n</moods>\n");
+             Preference("mood-paper-location", "user_moods")(data);
+             Preference("mood-paper", "mood_0/mood.jpg")(data);
+         },
+         "user_moods/mood_0/mood.jpg", kPadText, ""},
         {"PaperPreferenceNamesNoPaper",
          [](const std::string& data) {
              std::remove((data + "/file_0/paper.xml").c_str());
