@@ -770,14 +770,21 @@ bool MainBack::SaveNotes(const std::string& space_folder, int desk) {
     return WriteNotesFile(NotesFilePath(space_folder), Records(desk));
 }
 
-bool MainBack::LoadNotes(const std::string& project_folder) {
+bool MainBack::LoadNotes(const std::string& project_folder, std::vector<int>* damaged) {
     ClearDesks();
     SetTextTarget(nullptr);
-    std::array<DeskItems, kDeskCount> desks = ReadProjectDesks(project_folder);
+    const std::array<NotesFileContents, kDeskCount> desks = ReadProjectDesks(project_folder);
+    bool whole = true;
     m_loading_notes = true;
     for (int desk = 0; desk < kDeskCount; ++desk) {
+        if (desks[desk].damaged) {
+            whole = false;
+            if (damaged) {
+                damaged->push_back(desk);
+            }
+        }
         m_items.SetCurrent(desk);
-        for (const DeskItem& entry : desks[desk]) {
+        for (const DeskItem& entry : desks[desk].items) {
             if (const auto* record = std::get_if<NoteRecord>(&entry)) {
                 NoteWindow* note = AddNoteAt(record->x, record->y, record->colour);
                 note->set_text(wxString::FromUTF8(record->text));
@@ -798,5 +805,5 @@ bool MainBack::LoadNotes(const std::string& project_folder) {
     if (m_host) {
         m_host->Relayout();
     }
-    return true;
+    return whole;
 }

@@ -202,8 +202,10 @@ class MainBack : public BackWindow, public ITimerUser {
     // The items of desk 0-3 as the notes file keeps them, bottom first.
     DeskItems Records(int desk) const { return m_items.Records(desk); }
     // Replaces the items of the four desks by those of the project's
-    // notes files.
-    bool LoadNotes(const std::string& project_folder);
+    // notes files; true when no file was damaged. A desk whose file was
+    // damaged shows what could be read of it, and is added to `damaged`
+    // when given.
+    bool LoadNotes(const std::string& project_folder, std::vector<int>* damaged = nullptr);
 
     // TextEntryWindow of the pad.
     void callback(int id) override;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <system_error>
@@ -10,6 +11,7 @@
 #include "platform/file_system.h"
 #include "settings/xml_element.h"
 #include "settings/xml_text_writer.h"
+#include "text/text_encoding.h"
 
 namespace {
 
@@ -59,17 +61,34 @@ void AppendUtf8(std::string& out, char32_t code) {
 // Decodes "&#N;" and "&#xN;" in one pass. The XML writer writes line breaks
 // and tabs in attribute values as character references, which the reader
 // leaves alone. A reference that names no character stays as written.
+bool IsDigitOf(char c, bool hex) {
+    return (c >= '0' && c <= '9') || (hex && ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')));
+}
+
 std::string DecodeCharacterReferences(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     size_t i = 0;
     while (i < text.size()) {
-        size_t end = text.find(';', i);
-        if (text.compare(i, 2, "&#") != 0 || end == std::string_view::npos) {
+        // Plain text up to the next "&#" goes over in one piece.
+        const size_t reference = text.find("&#", i);
+        out.append(text.substr(
+            i, reference == std::string_view::npos ? std::string_view::npos : reference - i));
+        if (reference == std::string_view::npos) {
+            break;
+        }
+        i = reference;
+        // The digits, then the ";" that must follow them. Looking no further
+        // than the digits keeps a long text read in one pass.
+        const bool hex = i + 2 < text.size() && (text[i + 2] == 'x' || text[i + 2] == 'X');
+        size_t end = i + (hex ? 3 : 2);
+        while (end < text.size() && IsDigitOf(text[end], hex)) {
+            ++end;
+        }
+        if (end == text.size() || text[end] != ';') {
             out.push_back(text[i++]);
             continue;
         }
-        bool hex = i + 2 < end && (text[i + 2] == 'x' || text[i + 2] == 'X');
         const char* first = text.data() + i + (hex ? 3 : 2);
         const char* last = text.data() + end;
         uint32_t code = 0;
@@ -89,8 +108,10 @@ std::string DecodeCharacterReferences(std::string_view text) {
 // The attribute's text as it was written. The reader has already turned the
 // named entities of its table (among them "&amp;", "&quot;" and "&apos;")
 // into characters; what is left is "&lt;", "&gt;" and character references.
+// A text that is not UTF-8 was written in the Windows code page (by an
+// older program, or by hand): it is read as such rather than lost.
 std::string AttributeText(const std::string& raw) {
-    return DecodeCharacterReferences(XmlElement::ResolveMarkupEntities(raw));
+    return Utf8OrWindows1252(DecodeCharacterReferences(XmlElement::ResolveMarkupEntities(raw)));
 }
 
 // The reader decodes "&amp;" while parsing, so a text that holds "&lt;" or
@@ -255,7 +276,9 @@ double ParseDecimal(std::string_view text) {
     const char* begin = SkipPlus(SkipBlanks(text.data(), end), end);
     double value = 0.0;
     auto result = std::from_chars(begin, end, value, std::chars_format::general);
-    return result.ec == std::errc() ? value : 0.0;
+    // "nan" and "inf" convert too, but no place or zoom is one: the desk's
+    // arithmetic would place such an item nowhere.
+    return result.ec == std::errc() && std::isfinite(value) ? value : 0.0;
 }
 
 int ParseInteger(std::string_view text) {
@@ -297,31 +320,51 @@ bool FormatNotesFile(const DeskItems& items, std::string& bytes) {
     return writer.Finish(bytes);
 }
 
-DeskItems ParseNotes(std::string_view bytes) {
-    DeskItems items;
+NotesFileContents ParseNotesContents(std::string_view bytes) {
+    NotesFileContents contents;
     const std::string protected_bytes = ProtectAmpersands(bytes);
     XmlElement root(kRootName, std::string_view(protected_bytes));
     const XmlElement* notes = FindNotes(root);
+    // Penwick always writes the "notes" element whole; a file without its
+    // end was cut short or was never a notes file.
+    contents.damaged = bytes.find_first_not_of(" \t\r\n") != std::string_view::npos &&
+                       (!notes || !notes->IsClosed());
     if (!notes) {
-        return items;
+        return contents;
     }
     for (const XmlElement* e = notes->Child("Sticky"); e; e = notes->NextSibling(e, "Sticky")) {
-        ReadNote(*e, items);
+        ReadNote(*e, contents.items);
     }
     for (const XmlElement* e = notes->Child("Photo"); e; e = notes->NextSibling(e, "Photo")) {
-        ReadPhoto(*e, items);
+        ReadPhoto(*e, contents.items);
     }
-    return items;
+    return contents;
+}
+
+DeskItems ParseNotes(std::string_view bytes) {
+    return ParseNotesContents(bytes).items;
+}
+
+NotesFileContents ReadNotesFileContents(const std::string& path) {
+    const std::optional<std::string> bytes = platform::ReadWholeFile(path);
+    if (!bytes) {
+        // Nothing at the name is an empty desk; something there that cannot
+        // be read (a folder, a file without read permission) is not.
+        NotesFileContents contents;
+        contents.damaged = platform::FileExists(path) || platform::FolderExists(path);
+        return contents;
+    }
+    return ParseNotesContents(*bytes);
 }
 
 DeskItems ReadNotesFile(const std::string& path) {
-    return ParseNotes(platform::ReadWholeFile(path).value_or(""));
+    return ReadNotesFileContents(path).items;
 }
 
-std::array<DeskItems, kDeskCount> ReadProjectDesks(const std::string& project_folder) {
-    std::array<DeskItems, kDeskCount> desks;
+std::array<NotesFileContents, kDeskCount> ReadProjectDesks(const std::string& project_folder) {
+    std::array<NotesFileContents, kDeskCount> desks;
     for (int desk = 0; desk < kDeskCount; ++desk) {
-        desks[desk] = ReadNotesFile(NotesFilePath(DeskFolder(project_folder, desk)));
+        desks[desk] = ReadNotesFileContents(NotesFilePath(DeskFolder(project_folder, desk)));
     }
     return desks;
 }

@@ -62,12 +62,27 @@ DeskItems ReadNotesFile(const std::string& path);
 // The same, from the file's bytes.
 DeskItems ParseNotes(std::string_view bytes);
 
+// A desk's notes file as read: its items, and whether the file is damaged.
+// A damaged file is there but is no whole notes document (it was cut short,
+// is not XML or holds something else, or cannot be read at all); the items
+// are what could be read of it, and writing them over it would lose the
+// rest. A missing file, and one that holds nothing but blanks, is an empty
+// desk and not damaged.
+struct NotesFileContents {
+    DeskItems items;
+    bool damaged = false;
+};
+NotesFileContents ReadNotesFileContents(const std::string& path);
+// The same, from the file's bytes.
+NotesFileContents ParseNotesContents(std::string_view bytes);
+
 // The notes files of the four desks of a working folder.
-std::array<DeskItems, kDeskCount> ReadProjectDesks(const std::string& project_folder);
+std::array<NotesFileContents, kDeskCount> ReadProjectDesks(const std::string& project_folder);
 
 // Number conversions of the file, independent of the C locale. Reading skips
-// leading blanks and takes the longest valid decimal prefix; no number, or
-// one out of range, reads as 0 (integers are clamped to int instead).
+// leading blanks and takes the longest valid decimal prefix; no number, one
+// out of range, "nan" or an infinity reads as 0 (integers are clamped to int
+// instead).
 std::string FormatCoordinate(double value);  // "%g"
 std::string FormatZoom(double value);        // "%f" of the value as a float
 double ParseDecimal(std::string_view text);

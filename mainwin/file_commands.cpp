@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -158,6 +159,15 @@ bool LoadProject(MainWindow& window) {
     if (loaded == LoadResult::kPadUnreadable) {
         ShowError(&window, "Penwick could not read " + session.PadFile() +
                                ". The file is left as it is; nothing typed here is saved over it.");
+    }
+    const std::set<std::string>& damaged = session.DamagedNotes();
+    if (!damaged.empty()) {
+        ShowError(&window, "Penwick could not read all of " +
+                               DescribeFiles({damaged.begin(), damaged.end()}, session.Folder()) +
+                               " in " + session.Folder() +
+                               ". The desk shows the notes it could read. Before the file is "
+                               "saved over, it is kept as it is beside itself, as "
+                               "notes.xml_bad.xml.");
     }
     window.Relayout();
     return true;

@@ -28,6 +28,7 @@ ProjectSession::~ProjectSession() {
 bool ProjectSession::MoveTo(const std::string& folder) {
     m_folder = folder;
     m_pad_on_disk_path.clear();
+    m_damaged_notes.clear();
     return TakeLock();
 }
 
@@ -35,6 +36,7 @@ void ProjectSession::AdoptFolder(const std::string& folder, FolderLock lock) {
     m_lock = std::move(lock);
     m_folder = folder;
     m_pad_on_disk_path.clear();
+    m_damaged_notes.clear();
 }
 
 bool ProjectSession::TakeLock() {
@@ -98,7 +100,12 @@ LoadResult ProjectSession::Load() {
         pad->control()->set_text(wxString());
     }
     m_project = g_store->Projects().RecordForWorkingFolder(&m_window, m_folder, m_project_file);
-    m_surface.LoadNotes(m_folder);
+    std::vector<int> damaged_desks;
+    m_surface.LoadNotes(m_folder, &damaged_desks);
+    m_damaged_notes.clear();
+    for (int desk : damaged_desks) {
+        m_damaged_notes.insert(NotesFilePath(DeskFolder(m_folder, desk)));
+    }
     m_surface.SetDesk(0);
     if (platform::FileExists(m_folder + "/paper.xml")) {
         ApplyPaper(m_folder + "/paper.xml");
@@ -185,7 +192,7 @@ bool ProjectSession::SaveDeskNotes(int desk) {
     }
     const std::string folder = DeskFolder(m_folder, desk);
     platform::EnsureFolder(folder);
-    if (!m_surface.SaveNotes(folder, desk)) {
+    if (!KeepDamagedNotesAside(NotesFilePath(folder)) || !m_surface.SaveNotes(folder, desk)) {
         // The notes stay on the desk and are written with the next save.
         LogMessage("The notes of desk " + std::to_string(desk + 1) + " could not be saved in " +
                    folder + ".");
@@ -196,6 +203,18 @@ bool ProjectSession::SaveDeskNotes(int desk) {
         m_desk_written_key = folder;
         m_desk_written = m_surface.Records(desk);
     }
+    return true;
+}
+
+bool ProjectSession::KeepDamagedNotesAside(const std::string& notes_file) {
+    if (m_damaged_notes.count(notes_file) == 0) {
+        return true;
+    }
+    if (!platform::CopyFileChunked(notes_file, notes_file + "_bad.xml")) {
+        LogMessage("The damaged notes file " + notes_file + " could not be kept aside.");
+        return false;
+    }
+    m_damaged_notes.erase(notes_file);
     return true;
 }
 
@@ -250,7 +269,7 @@ std::vector<std::string> ProjectSession::QuickSave() {
     }
     std::string notes_bytes;
     if (items != m_desk_written && items == m_desk_seen && platform::EnsureFolder(desk_folder) &&
-        FormatNotesFile(items, notes_bytes)) {
+        KeepDamagedNotesAside(NotesFilePath(desk_folder)) && FormatNotesFile(items, notes_bytes)) {
         batch.push_back({NotesFilePath(desk_folder), std::move(notes_bytes)});
         m_desk_written = items;
     }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstddef>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,12 @@ class ProjectSession {
     bool Save();
     // The working folder's files the last Save could not write.
     const std::vector<std::string>& UnsavedFiles() const { return m_unsaved_files; }
+    // The notes files that were damaged when the folder was loaded (their
+    // desks show what could be read of them) and are not yet kept aside:
+    // before a save writes over one, it is copied beside itself as
+    // "notes.xml_bad.xml", and while that copy cannot be made it is not
+    // written over.
+    const std::set<std::string>& DamagedNotes() const { return m_damaged_notes; }
     // Saves the notes of desk 0-3 into its folder "spaceN" of the working
     // folder, made when missing; true when written (and when there is no
     // working folder).
@@ -144,6 +151,9 @@ class ProjectSession {
     // Writes the pad into its file unless the file holds its text already;
     // false when it could not be written (or may not be).
     bool SavePad();
+    // Copies a damaged notes file aside before it is written over; true
+    // when it may be written (it was not damaged, or its copy is made).
+    bool KeepDamagedNotesAside(const std::string& notes_file);
 
     MainBack& m_surface;
     IProjectWindow& m_window;
@@ -155,6 +165,7 @@ class ProjectSession {
     bool m_prompt_on_close = false;
     std::unique_ptr<PaperInfo> m_paper;
     std::vector<std::string> m_unsaved_files;
+    std::set<std::string> m_damaged_notes;
     bool m_failed_save_said = false;
     std::size_t m_project_file_fingerprint = 0;
 

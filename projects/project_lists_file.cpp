@@ -2,13 +2,28 @@
 // every project record.
 #include <wx/xml/xml.h>
 
+#include <algorithm>
+
 #include "platform/atomic_file.h"
 #include "projects/project_store.h"
 #include "settings/xml_document_file.h"
 
 namespace {
 
-void ReadOpenFolder(const wxXmlNode* file, ProjectStore::OpenFiles& open_files) {
+// A working folder of this data folder: "file_" and a number, directly in
+// it. The folders of the list are loaded, saved into and deleted when their
+// project closes (or when they hold no pad at start), so a list naming any
+// other folder, damaged or made by hand, is not followed there; the working
+// folders it missed are adopted from the data folder instead.
+bool IsWorkingFolderOf(const std::string& data_folder, const std::string& dir) {
+    const std::string prefix = data_folder + "/file_";
+    return dir.size() > prefix.size() && dir.compare(0, prefix.size(), prefix) == 0 &&
+           std::all_of(dir.begin() + static_cast<std::ptrdiff_t>(prefix.size()), dir.end(),
+                       [](char c) { return c >= '0' && c <= '9'; });
+}
+
+void ReadOpenFolder(const wxXmlNode* file, const std::string& data_folder,
+                    ProjectStore::OpenFiles& open_files) {
     std::string dir;
     std::string uuid;
     for (const wxXmlNode* c = file->GetChildren(); c; c = c->GetNext()) {
@@ -20,7 +35,7 @@ void ReadOpenFolder(const wxXmlNode* file, ProjectStore::OpenFiles& open_files) 
         }
         // "filename" is an older field; it is read past.
     }
-    if (!dir.empty() && !uuid.empty()) {
+    if (IsWorkingFolderOf(data_folder, dir) && !uuid.empty()) {
         open_files[dir] = uuid;
     }
 }
@@ -68,7 +83,7 @@ void ProjectStore::LoadProjectLists() {
     for (const wxXmlNode* child = doc.GetRoot()->GetChildren(); child; child = child->GetNext()) {
         std::string name = XmlNodeName(child);
         if (name == "file") {
-            ReadOpenFolder(child, m_open_files);
+            ReadOpenFolder(child, m_data_folder, m_open_files);
         } else if (name == "contexts") {
             ReadContexts(child, m_user_contexts);
         } else if (name == "projects") {

@@ -26,7 +26,9 @@ class ProjectStore {
 
     // Deletes what interrupted saves left in the data folder, reads
     // "open_files" (or rebuilds the lists from the working folders when it
-    // is missing or damaged; a damaged file is kept as open_files_bad.xml),
+    // is missing or damaged; a damaged file is kept as open_files_bad.xml;
+    // an open folder that is no "file_N" folder of the data folder is
+    // passed over),
     // adopts stray working folders, deletes stray folders without a pad that
     // no running copy holds, and drops closed projects whose file is gone.
     void LoadProjectLists();

@@ -53,7 +53,9 @@ std::string UserMoodFolderOf(const std::string& user_moods_folder, const std::st
 std::vector<Mood> LoadUserMoodsFile(const std::string& user_moods_folder) {
     std::vector<Mood> moods;
     wxXmlDocument doc;
-    if (LoadXmlDocumentFile(user_moods_folder + "/" + kMoodsFile, doc) != XmlFileLoad::Loaded) {
+    // The list is written anew whenever the writer's moods change.
+    if (LoadXmlDocumentFileKeepingDamaged(user_moods_folder + "/" + kMoodsFile, doc) !=
+        XmlFileLoad::Loaded) {
         return moods;
     }
     for (const wxXmlNode* entry = doc.GetRoot()->GetChildren(); entry; entry = entry->GetNext()) {

@@ -20,7 +20,9 @@ std::string UserMoodPicturePath(const std::string& user_moods_folder, const std:
 std::string UserMoodFolderOf(const std::string& user_moods_folder, const std::string& file);
 
 // The moods listed in "moods.conf", in order: entries with a name and the
-// name of a user mood picture. None when the file is missing or unreadable.
+// name of a user mood picture. None when the file is missing or unreadable;
+// one that does not parse is first copied beside itself as
+// "moods.conf_bad.xml".
 std::vector<Mood> LoadUserMoodsFile(const std::string& user_moods_folder);
 
 // Writes "moods.conf" listing the moods in order, each file relative to the

@@ -104,7 +104,8 @@ void Preferences::SetBoolPref(const std::string& key, bool value) {
 
 bool Preferences::ReadConf(const std::string& path) {
     wxXmlDocument doc;
-    if (LoadXmlDocumentFile(path, doc) != XmlFileLoad::Loaded) {
+    // The preferences are written over the file at every close.
+    if (LoadXmlDocumentFileKeepingDamaged(path, doc) != XmlFileLoad::Loaded) {
         return false;
     }
     for (const wxXmlNode* child = doc.GetRoot()->GetChildren(); child; child = child->GetNext()) {

@@ -48,7 +48,8 @@ class Preferences {
     // text, except "version" (read, not kept) and the mood lists ("moods",
     // "user_moods"), which are not preferences. Keys absent from the file
     // keep their values. False when the file is missing or does not parse;
-    // nothing changes then.
+    // nothing changes then, and a file that does not parse is first copied
+    // beside itself as "conf_bad.xml".
     bool ReadConf(const std::string& path);
 
     // Writes "conf": the root "conf", one element per preference in key

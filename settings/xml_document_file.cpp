@@ -8,15 +8,46 @@
 #include "platform/atomic_file.h"
 #include "platform/file_system.h"
 
+namespace {
+
+// The toolkit's parser takes time that grows with the square of the length
+// of one text or attribute value (it appends every piece it is handed to the
+// whole value), so a file holding one huge value would keep the program from
+// starting. No document Penwick writes comes near these sizes: a value is a
+// name, a path or a setting, and the largest file is the list of projects.
+constexpr std::size_t kMaxDocumentBytes = 16 * 1024 * 1024;
+constexpr std::size_t kMaxValueBytes = 64 * 1024;
+
+// Whether every stretch between two markup signs is short enough.
+bool ValuesWithinLimit(const std::string& bytes) {
+    std::size_t run = 0;
+    for (const char c : bytes) {
+        run = c == '<' || c == '>' ? 0 : run + 1;
+        if (run > kMaxValueBytes) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 XmlFileLoad LoadXmlDocumentFile(const std::string& path, wxXmlDocument& doc) {
     if (!platform::FileExists(path)) {
         return XmlFileLoad::Missing;
+    }
+    const std::optional<platform::FileFacts> facts = platform::RegularFileFacts(path);
+    if (!facts || facts->size > kMaxDocumentBytes) {
+        return XmlFileLoad::Damaged;
     }
     return ParseXmlDocument(platform::ReadWholeFile(path).value_or(""), doc) ? XmlFileLoad::Loaded
                                                                              : XmlFileLoad::Damaged;
 }
 
 bool ParseXmlDocument(const std::string& bytes, wxXmlDocument& doc) {
+    if (bytes.size() > kMaxDocumentBytes || !ValuesWithinLimit(bytes)) {
+        return false;
+    }
     wxMemoryInputStream stream(bytes.data(), bytes.size());
     // A damaged document is an expected outcome here; keep the toolkit from
     // reporting the parse error on its own.

@@ -22,7 +22,10 @@ XmlFileLoad LoadXmlDocumentFile(const std::string& path, wxXmlDocument& doc);
 XmlFileLoad LoadXmlDocumentFileKeepingDamaged(const std::string& path, wxXmlDocument& doc);
 
 // Parses a document held in memory; false when it does not parse or has no
-// root element.
+// root element, and for a document over 16 MB or with a text or attribute
+// value over 64 KB, which the toolkit's parser would take minutes over (none
+// that Penwick writes comes near either size). A file that large loads as
+// damaged without being read.
 bool ParseXmlDocument(const std::string& bytes, wxXmlDocument& doc);
 
 // The document's text as SaveXmlDocumentFile writes it; empty when it could

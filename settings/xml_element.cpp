@@ -157,6 +157,7 @@ void XmlElement::Parser::Run(XmlElement* root) {
         if (*m_p == '/') {
             // An end tag closes the innermost element whatever its name.
             SkipPast('>');
+            current->m_closed = m_p[-1] == '>';
             current = current->m_parent;
             if (current == nullptr) {
                 return;
@@ -207,6 +208,7 @@ bool XmlElement::Parser::ReadStartTag(XmlElement& element) {
             StoreAttribute(element);
             element.m_in_content = true;
             element.m_empty = m_p > m_begin && m_p[-1] == '/';
+            element.m_closed = element.m_empty;
             ++m_p;
             return !element.m_empty;
         }

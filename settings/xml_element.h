@@ -63,6 +63,9 @@ class XmlElement {
     bool IsEmpty() const { return m_empty; }
     // The start tag was read to its ">" (false only for a truncated tag).
     bool IsInContent() const { return m_in_content; }
+    // The element's end was read: its end tag, or the "/>" of an empty
+    // element. False for one the end of the input cut off.
+    bool IsClosed() const { return m_closed; }
 
     // Replaces "&lt;", "&gt;", "&quot;" and "&apos;" in `text`, in that order,
     // as Text() does. Useful for attribute values, which are kept as read.
@@ -83,4 +86,5 @@ class XmlElement {
     std::vector<data_children> m_content;
     bool m_empty = false;
     bool m_in_content = false;
+    bool m_closed = false;
 };

@@ -149,8 +149,24 @@ TEST(NotesFileNumbers, ReadingTakesTheLongestDecimalPrefixLikeTheCLibrary) {
         const char* text;
         double value;
     } decimals[] = {
-        {"0.5", 0.5}, {"  -1.25", -1.25}, {"+2", 2}, {"1e-07", 1e-07}, {".5", 0.5},  {"1.5cm", 1.5},
-        {"1,5", 1},   {"abc", 0},         {"", 0},   {"+-1", 0},       {"1e999", 0},
+        {"0.5", 0.5},
+        {"  -1.25", -1.25},
+        {"+2", 2},
+        {"1e-07", 1e-07},
+        {".5", 0.5},
+        {"1.5cm", 1.5},
+        {"1,5", 1},
+        {"abc", 0},
+        {"", 0},
+        {"+-1", 0},
+        {"1e999", 0},
+        {"1e308", 1e308},
+        // A place must be a number: "not a number" and the infinities are none.
+        {"nan", 0},
+        {"NaN", 0},
+        {"-nan(1)", 0},
+        {"inf", 0},
+        {"-Infinity", 0},
     };
     for (const auto& c : decimals) {
         EXPECT_EQ(ParseDecimal(c.text), c.value) << '"' << c.text << '"';
@@ -190,6 +206,45 @@ TEST(NotesFileReading, ReadsFilesWithAndWithoutTheDeclaration) {
         SCOPED_TRACE(file);
         EXPECT_EQ(ParseNotes(file), expected);
     }
+}
+
+// Character references in a note's text name a character only when they
+// are "&#" or "&#x", digits and ";", and the character exists.
+TEST(NotesFileReading, CharacterReferencesAreDecodedOnlyWhenWhole) {
+    const struct {
+        const char* in_file;
+        const char* text;
+    } cases[] = {
+        {"a&#10;b", "a\nb"},
+        {"&#x41;&#X42;&#0000067;", "ABC"},
+        {"&amp;&#65;", "&A"},
+        {"&#;", "&#;"},
+        {"&#x;", "&#x;"},
+        {"&#12a;", "&#12a;"},
+        {"&#0;", "&#0;"},
+        {"&#xD800;", "&#xD800;"},
+        {"&#1114112;", "&#1114112;"},
+        {"&#65", "&#65"},
+        {"&#6 5;", "&#6 5;"},
+        {"ends with &#", "ends with &#"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.in_file);
+        const DeskItems read = ParseNotes(std::string("<notes><Sticky x=\"0\" y=\"0\" text=\"") +
+                                          c.in_file + "\" colour=\"blue\"/></notes>");
+        ASSERT_EQ(read.size(), 1u);
+        EXPECT_EQ(std::get<NoteRecord>(read[0]).text, c.text);
+    }
+}
+
+// A note's text shows as UTF-8 in the window, and a text that is none would
+// show empty and be saved so: one in the Windows code page is read as that.
+TEST(NotesFileReading, ATextInTheWindowsCodePageIsReadAsItsCharacters) {
+    const DeskItems read = ParseNotes(
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<notes><Sticky x=\"0\" y=\"0\" "
+        "text=\"caf\xE9 \x93quoted\x94\" colour=\"blue\"/></notes>");
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(std::get<NoteRecord>(read[0]).text, "caf\xC3\xA9 \xE2\x80\x9Cquoted\xE2\x80\x9D");
 }
 
 TEST(NotesFileReading, AllNotesComeBeforeAllPhotos) {
@@ -299,10 +354,50 @@ TEST(NotesFileReading, ReadsTheFourDesksOfAWorkingFolder) {
     WriteFile(project + "/space3/notes.xml", "<notes><Sticky x=");
 
     auto desks = ReadProjectDesks(project);
-    EXPECT_EQ(desks[0], desk0);
-    EXPECT_TRUE(desks[1].empty());
-    EXPECT_EQ(desks[2], desk2);
-    EXPECT_TRUE(desks[3].empty());
+    EXPECT_EQ(desks[0].items, desk0);
+    EXPECT_TRUE(desks[1].items.empty());
+    EXPECT_EQ(desks[2].items, desk2);
+    EXPECT_TRUE(desks[3].items.empty());
+    EXPECT_FALSE(desks[0].damaged);
+    EXPECT_FALSE(desks[1].damaged) << "no file is an empty desk";
+    EXPECT_TRUE(desks[3].damaged);
+}
+
+// A file is damaged when it is there but is no whole notes document: saving
+// what could be read of it over it would lose the rest.
+TEST(NotesFileReading, TellsADamagedFileFromAWholeOne) {
+    std::string folder = MakeScratchFolder("whole");
+    const std::string path = NotesFilePath(folder);
+    ASSERT_TRUE(WriteNotesFile(path, {Note(0.1, 0.1, "one", "yellow")}));
+    const std::string whole = ReadFile(path);
+    const struct {
+        std::string bytes;
+        bool damaged;
+    } cases[] = {
+        {whole, false},
+        {std::string(kDeclaration) + "<notes/>", false},
+        {"<notes></notes>", false},
+        {"", false},
+        {" \n\t\r\n", false},
+        {whole.substr(0, whole.find("</notes>")), true},
+        {whole.substr(0, whole.size() - 3), true},
+        {whole.substr(0, 20), true},
+        {"not xml at all & < >", true},
+        {std::string("\0\x01\xff\xfe<\0n\0", 8), true},
+        {std::string(kDeclaration) + "<desk></desk>", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        WriteFile(path, c.bytes);
+        const NotesFileContents read = ReadNotesFileContents(path);
+        EXPECT_EQ(read.damaged, c.damaged);
+        EXPECT_EQ(read.items, ParseNotes(c.bytes));
+    }
+
+    // Something at the name that cannot be read is damaged too.
+    std::remove(path.c_str());
+    ASSERT_TRUE(std::filesystem::create_directory(path));
+    EXPECT_TRUE(ReadNotesFileContents(path).damaged);
 }
 
 // ---------------------------------------------------------------------------

@@ -246,6 +246,57 @@ TEST_F(SavingTest, APadThatCouldNotBeReadIsSaidAndNeverSavedOver) {
     EXPECT_EQ(ReadFile(folder + "/pad.txt"), "kept on disk");
 }
 
+// A notes file that is not a whole notes document (cut short by something
+// other than Penwick, or garbage) is said, and kept aside as it was before a
+// save replaces it: a note typed on that desk is saved, and the damaged copy
+// stays.
+TEST_F(SavingTest, ANotesFileThatCouldNotBeReadIsSaidAndKeptAsideBeforeItIsSavedOver) {
+    MainWindow* window = NewWindow("the pad");
+    const std::string folder = window->Session().Folder();
+    window->MenuCommand(kCmdYellowNote);
+    auto* note = static_cast<NoteWindow*>(window->GetProjectsView()->Desk()->DeskList(0)[0].get());
+    note->set_text("a note written long ago");
+    ASSERT_TRUE(window->Session().Save());
+    window->Close(true);
+    Yield();
+    const std::string notes_file = folder + "/space0/notes.xml";
+    const std::string whole = ReadFile(notes_file);
+    ASSERT_NE(whole.find("long ago"), std::string::npos);
+
+    const std::string damaged_files[] = {
+        whole.substr(0, whole.find("long ago")),  // cut short inside the note
+        std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
+    };
+    for (const std::string& damaged : damaged_files) {
+        SCOPED_TRACE(damaged);
+        WriteFile(notes_file, damaged);
+        std::remove((notes_file + "_bad.xml").c_str());
+        DialogAnswers answers;
+        MainWindow* again = OpenWindow(folder);
+        ASSERT_EQ(answers.asked.size(), 1u);
+        EXPECT_NE(answers.asked[0].message.find("could not read"), std::string::npos)
+            << answers.asked[0].message;
+        EXPECT_NE(answers.asked[0].message.find("space0/notes.xml"), std::string::npos)
+            << answers.asked[0].message;
+        EXPECT_EQ(again->GetProjectsView()->ActivePad()->control()->GetValue(), "the pad");
+
+        // The autosave keeps the damaged file aside before it writes.
+        EXPECT_TRUE(again->Session().Save());
+        EXPECT_EQ(ReadFile(notes_file + "_bad.xml"), damaged);
+
+        // A note typed on that desk is saved; the damaged copy stays.
+        again->MenuCommand(kCmdYellowNote);
+        auto* added =
+            static_cast<NoteWindow*>(again->GetProjectsView()->Desk()->DeskList(0).back().get());
+        added->set_text("typed after");
+        EXPECT_TRUE(again->Session().Save());
+        EXPECT_NE(ReadFile(notes_file).find("typed after"), std::string::npos);
+        EXPECT_EQ(ReadFile(notes_file + "_bad.xml"), damaged);
+        again->Close(true);
+        Yield();
+    }
+}
+
 TEST_F(SavingTest, NewStaysOnAProjectWhoseTypingCouldNotBeSaved) {
     MainWindow* window = NewWindow("typed, not on disk");
     const std::string folder = window->Session().Folder();

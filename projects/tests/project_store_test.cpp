@@ -274,6 +274,27 @@ TEST(OpenFilesList, IgnoresFileEntriesMissingADirOrUuid) {
     EXPECT_EQ(data.store.UuidOfOpenFolder(folder), "u-a");
 }
 
+// The open folders are loaded, saved into and deleted with their project: a
+// list that names anything but a working folder of the data folder is not
+// followed there.
+TEST(OpenFilesList, PassesOverFoldersThatAreNoWorkingFolderOfTheDataFolder) {
+    Data data;
+    std::string folder = data.ProjectFolder("file_0", Pinfo("A", "u-a"));
+    const std::string outside = MakeScratchFolder("outside");
+    std::string entries;
+    for (const std::string& dir :
+         {outside, data.path, data.path + "/extra", data.path + "/file_", data.path + "/file_1x",
+          data.path + "/file_0/..", data.path + "/file_0/../../outside", folder}) {
+        entries += "<file><dir>" + dir + "</dir><uuid>u-a</uuid></file>";
+    }
+    WriteFile(data.store.OpenFilesPath(),
+              "<open_files>" + entries +
+                  "<projects><project><title>A</title><uuid>u-a</uuid></project></projects>"
+                  "</open_files>");
+    data.store.LoadProjectLists();
+    EXPECT_EQ(data.store.OpenFolders(), (ProjectStore::OpenFiles{{folder, "u-a"}}));
+}
+
 TEST(OpenFilesList, DamagedFileIsKeptAsideAndTheListsAreRebuiltByScanning) {
     Data data;
     std::string a = data.ProjectFolder("file_0", Pinfo("A", "u-a", "", "<context>Work</context>"));

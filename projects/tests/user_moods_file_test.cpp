@@ -120,9 +120,16 @@ TEST(UserMoodsFile, SkipsEntriesWithoutANameOrAMoodPicture) {
     EXPECT_EQ(read[0].name, "Old");
     EXPECT_EQ(read[0].file, folder + "/mood_2/mood.jpg");
     EXPECT_EQ(read[1].name, "B");  // a later child replaces an earlier one
+}
 
-    WriteFile(folder + "/moods.conf", "<moods><mood>");
+// The list is written anew when the writer's moods change: a damaged one is
+// copied aside first, so the names it held can still be found.
+TEST(UserMoodsFile, ADamagedListGivesNoMoodsAndIsKeptAside) {
+    const std::string folder = MakeScratchFolder("moods_damaged");
+    WriteFile(folder + "/moods.conf", "<moods><mood><name>Rain</name><file>mood_0/mo");
     EXPECT_TRUE(LoadUserMoodsFile(folder).empty());
+    EXPECT_EQ(ReadFile(folder + "/moods.conf_bad.xml"),
+              "<moods><mood><name>Rain</name><file>mood_0/mo");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "tests/support/temp_home.h"
 
 using penwick::test::MakeScratchFolder;
@@ -137,7 +139,9 @@ TEST(Conf, ReadingKeepsAbsentKeysIgnoresVersionAndMoodLists) {
     EXPECT_EQ(prefs.AllPrefs().count("user_moods"), 0u);
 }
 
-TEST(Conf, DamagedOrMissingFileLeavesTheDefaults) {
+// The preferences are written at every close: a damaged file is copied
+// aside first, so what it held can still be found.
+TEST(Conf, DamagedOrMissingFileLeavesTheDefaultsAndADamagedOneIsKeptAside) {
     std::string folder = MakeScratchFolder("damaged");
     WriteFile(folder + "/conf", "<conf><lines>30</lines><font>Bro");
     Preferences prefs;
@@ -146,6 +150,8 @@ TEST(Conf, DamagedOrMissingFileLeavesTheDefaults) {
     EXPECT_FALSE(prefs.ReadConf(folder + "/missing"));
     EXPECT_EQ(prefs.GetIntPref("lines"), 20);
     EXPECT_EQ(prefs.GetPref("font"), "Comic Sans MS");
+    EXPECT_EQ(ReadFile(folder + "/conf_bad.xml"), "<conf><lines>30</lines><font>Bro");
+    EXPECT_FALSE(std::filesystem::exists(folder + "/missing_bad.xml"));
 }
 
 TEST(Conf, AFailedWriteIsReported) {

@@ -413,6 +413,31 @@ TEST(XmlElementDamaged, TruncatedInputKeepsWhatWasRead) {
     EXPECT_EQ(open->Child("a")->Child("b")->Text(), "text &eacute");
 }
 
+// An element is closed once its end tag or the "/>" of an empty one is read
+// whole, so a reader can tell a document cut short from a whole one.
+TEST(XmlElementDamaged, OnlyAnElementWhoseEndWasReadIsClosed) {
+    const struct {
+        const char* text;
+        bool notes_closed;
+    } cases[] = {
+        {"<notes><a/></notes>", true},
+        {"<notes/>", true},
+        {"<?xml version=\"1.0\"?><notes></x>", true},  // any end tag closes
+        {"<notes><a/></notes", false},
+        {"<notes><a/><", false},
+        {"<notes><a></a>", false},
+        {"<notes x=\"1\"", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto doc = Parse(c.text);
+        const XmlElement* notes = FindDocumentRoot(*doc, "notes");
+        ASSERT_NE(notes, nullptr);
+        EXPECT_EQ(notes->IsClosed(), c.notes_closed);
+    }
+    EXPECT_TRUE(Parse("<notes><a/></notes>")->Child("notes")->Child("a")->IsClosed());
+}
+
 TEST(XmlElementDamaged, EveryPrefixOfADocumentParses) {
     const std::string text =
         "<?xml version=\"1.0\"?><notes><!-- c > --><Sticky x=\"1\" t='&eacute;&lt;'/>"
