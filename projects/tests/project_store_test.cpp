@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <functional>
 
@@ -326,11 +325,10 @@ TEST(OpenFilesList, StrayFoldersAreAdoptedOrDeletedUnlessAnotherCopyHoldsThem) {
 TEST(OpenFilesList, LoadingClearsWhatInterruptedSavesLeftBehind) {
     Data data;
     std::string folder = data.ProjectFolder("file_0", Pinfo("Kept", "u-kept"));
-    const auto long_ago = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
+    // Left by saves cut off a moment ago, as a crash and a new start make.
     for (const std::string& path :
          {data.path + "/open_files.tmp-Ab12Cd", folder + "/pad.txt.tmp-xY9876"}) {
         WriteFile(path, "cut off");
-        std::filesystem::last_write_time(path, long_ago);
     }
     CountingPrefs prefs;
     ProjectStore loaded(data.path, prefs);
