@@ -27,8 +27,9 @@ class ProjectStore {
     // Deletes what interrupted saves left in the data folder, reads
     // "open_files" (or rebuilds the lists from the working folders when it
     // is missing or damaged; a damaged file is kept as open_files_bad.xml),
-    // adopts stray working folders, deletes stray folders without a pad that
-    // no running copy holds, and drops closed projects whose file is gone.
+    // opens again the stray working folders that hold a pad, deletes stray
+    // folders without one (both only when no running copy holds them), and
+    // drops closed projects whose file is gone.
     void LoadProjectLists();
 
     // Writes "open_files" when at least one folder is open; otherwise the
