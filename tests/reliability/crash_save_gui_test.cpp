@@ -315,6 +315,9 @@ TEST_F(CrashDuringSaveTest, EveryFileIsWholeAfterEveryKillAndPenwickStartsOnIt) 
         before = now;
         next = last + 1;
 
+        if (kill_number % 100 == 0) {
+            std::cout << kill_number << " kills, " << survived << " survived" << std::endl;
+        }
         if (kill_number % start_every == 0 || kill_number == kills) {
             ++starts;
             const StartSeen seen = StartPenwick(data, "crash_save_start.png");
