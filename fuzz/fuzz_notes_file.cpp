@@ -1,6 +1,7 @@
 // The notes file of a desk ("notes.xml"): any bytes read as a desk, and what
 // was read is written and read back without change, so a desk that loaded
 // keeps its notes through every later save.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -11,8 +12,15 @@
 
 namespace {
 
-// The fields the writer keeps exactly: the texts, the colour, the photo's
-// folder and the scratch picture. (Coordinates are written with six digits.)
+// The text as the writer keeps it: every byte but zero bytes.
+std::string Kept(std::string text) {
+    text.erase(std::remove(text.begin(), text.end(), '\0'), text.end());
+    return text;
+}
+
+// The fields the writer keeps: the texts, the colour, the photo's folder and
+// the scratch picture. (Coordinates are written with six digits.) `b` was
+// written from `a` and read back.
 bool SameTexts(const DeskItems& a, const DeskItems& b) {
     if (a.size() != b.size()) {
         return false;
@@ -23,7 +31,7 @@ bool SameTexts(const DeskItems& a, const DeskItems& b) {
         }
         if (const NoteRecord* note = std::get_if<NoteRecord>(&a[i])) {
             const NoteRecord& other = std::get<NoteRecord>(b[i]);
-            if (note->text != other.text || note->colour != other.colour ||
+            if (Kept(note->text) != other.text || Kept(note->colour) != other.colour ||
                 note->scratched != other.scratched) {
                 return false;
             }

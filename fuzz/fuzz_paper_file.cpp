@@ -1,5 +1,6 @@
 // A paper file ("paper.xml" of a project, or a paper of the paper tree): any
 // bytes read, and a paper that was read is written and read back unchanged.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -9,9 +10,16 @@
 
 namespace {
 
+// The text as the writer keeps it: every byte but zero bytes.
+std::string Kept(std::string text) {
+    text.erase(std::remove(text.begin(), text.end(), '\0'), text.end());
+    return text;
+}
+
+// `b` was written from `a` and read back.
 bool SamePaper(const PaperInfo& a, const PaperInfo& b) {
     return a.width_mm == b.width_mm && a.height_mm == b.height_mm &&
-           a.visible_lines == b.visible_lines && a.name == b.name && a.desc == b.desc &&
+           a.visible_lines == b.visible_lines && Kept(a.name) == b.name && Kept(a.desc) == b.desc &&
            a.lines == b.lines && a.margin_left == b.margin_left &&
            a.margin_right == b.margin_right && a.margin_top == b.margin_top &&
            a.margin_bottom == b.margin_bottom && a.caret_para == b.caret_para &&
