@@ -5,13 +5,16 @@
 #include <string>
 
 #include "fuzz/fuzz_scratch.h"
+#include "settings/xml_element.h"
 #include "text/paper_info.h"
 
 namespace {
 
-// The text as it reads back after a write: zero bytes left out, and a
-// carriage return turned into the text "&#13;" (libxml2 writes it as that
-// reference, which the reader keeps as it is; nothing shows these texts).
+// The text as it reads back after a write: zero bytes left out, a carriage
+// return turned into the text "&#13;" (libxml2 writes it as that reference,
+// which the reader keeps as it is), and "&lt;", "&gt;", "&quot;" and
+// "&apos;" that the text holds as such resolved, as the reader resolves
+// them in any text. Nothing in the program shows these two texts.
 std::string Kept(const std::string& text) {
     std::string kept;
     for (char c : text) {
@@ -21,7 +24,7 @@ std::string Kept(const std::string& text) {
             kept += c;
         }
     }
-    return kept;
+    return XmlElement::ResolveMarkupEntities(kept);
 }
 
 // `b` was written from `a` and read back.
