@@ -63,8 +63,14 @@ std::string DecodeCharacterReferences(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     size_t i = 0;
+    // The first ";" at or after i, looked for again only once i has passed
+    // it: one look per ";" keeps a long text without one from costing a
+    // look to its end at every character.
+    size_t end = text.find(';');
     while (i < text.size()) {
-        size_t end = text.find(';', i);
+        if (end != std::string_view::npos && end < i) {
+            end = text.find(';', i);
+        }
         if (text.compare(i, 2, "&#") != 0 || end == std::string_view::npos) {
             out.push_back(text[i++]);
             continue;
