@@ -1,6 +1,7 @@
 // The project lists ("open_files" of the data folder): any bytes read into
 // the lists without writing anywhere but that file and its damaged copy,
-// and lists that were read are written and read back unchanged.
+// and lists that were read are written and read back unchanged. "$DATA" in
+// the input stands for the data folder's path.
 #include <wx/init.h>
 
 #include <cstddef>
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fuzz/fuzz_scratch.h"
@@ -44,6 +46,21 @@ bool SameProjects(const ProjectStore::ProjectList& a, const ProjectStore::Projec
     return true;
 }
 
+// The list's text with every "$DATA" made the data folder's path, so that
+// inputs can name its working folders: the list follows no other folder.
+std::string WithDataFolder(std::string_view text, const std::string& folder) {
+    static constexpr std::string_view kMark = "$DATA";
+    std::string out;
+    size_t from = 0;
+    for (size_t at = text.find(kMark); at != std::string_view::npos; at = text.find(kMark, from)) {
+        out.append(text.substr(from, at - from));
+        out += folder;
+        from = at + kMark.size();
+    }
+    out.append(text.substr(from));
+    return out;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -56,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::string folder = fuzz::ScratchFolder() + "/data";
     std::filesystem::create_directories(folder);
     fuzz::EmptyFolder(folder);
-    fuzz::WriteBytes(folder + "/open_files", fuzz::AsText(data, size));
+    fuzz::WriteBytes(folder + "/open_files", WithDataFolder(fuzz::AsText(data, size), folder));
 
     Preferences notify;
     ProjectStore store(folder, notify);
