@@ -7,10 +7,11 @@ WindowGeometry ClampToScreen(WindowGeometry g, int screen_width, int screen_heig
     if (g.y > screen_height) {
         g.y = screen_height / 4;
     }
-    if (g.x + g.width > screen_width) {
+    // Sums in a wider type: a stored size may be as large as an int holds.
+    if (static_cast<long long>(g.x) + g.width > screen_width) {
         g.width = screen_width - g.x;
     }
-    if (g.y + g.height > screen_height) {
+    if (static_cast<long long>(g.y) + g.height > screen_height) {
         g.height = screen_height - g.y;
     }
     return g;
