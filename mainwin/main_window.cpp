@@ -154,10 +154,13 @@ MainWindow::~MainWindow() {
     // The Twitter window reaches this window for its notes. One already
     // scheduled for destruction (every frame closed at once) goes by
     // itself, hidden.
-    if (m_twitter_window && !wxTheApp->IsScheduledForDestruction(m_twitter_window)) {
-        delete m_twitter_window;
+    if (m_twitter_window) {
+        m_twitter_window->Unbind(wxEVT_DESTROY, &MainWindow::OnTwitterWindowDestroyed, this);
+        if (!wxTheApp->IsScheduledForDestruction(m_twitter_window)) {
+            delete m_twitter_window;
+        }
+        m_twitter_window = nullptr;
     }
-    m_twitter_window = nullptr;
     // The Projects window asks this window for its project whenever the
     // store changes: it goes before anything it could ask about.
     delete m_projects_window;
@@ -196,16 +199,18 @@ twitter::TwitterWindow& MainWindow::ShowTwitterWindow() {
                                                    g_store->GetPref("twitter_key_2"));
         m_twitter_window = new twitter::TwitterWindow(*this, settings);
         // Whoever destroys it, this window never reaches it afterwards.
-        m_twitter_window->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& event) {
-            if (event.GetEventObject() == m_twitter_window) {
-                m_twitter_window = nullptr;
-            }
-            event.Skip();
-        });
+        m_twitter_window->Bind(wxEVT_DESTROY, &MainWindow::OnTwitterWindowDestroyed, this);
     }
     m_twitter_window->Show();
     m_twitter_window->Raise();
     return *m_twitter_window;
+}
+
+void MainWindow::OnTwitterWindowDestroyed(wxWindowDestroyEvent& event) {
+    if (event.GetEventObject() == m_twitter_window) {
+        m_twitter_window = nullptr;
+    }
+    event.Skip();
 }
 
 void MainWindow::TweetText(const std::string& text) {

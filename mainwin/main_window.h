@@ -181,6 +181,8 @@ class MainWindow : public wxFrame,
     IProjectWindow* ProjectWindow() override { return this; }
 
   private:
+    // The Twitter window went (with every frame, or by itself).
+    void OnTwitterWindowDestroyed(wxWindowDestroyEvent& event);
     MainWindow(const std::string& title, int x, int y, int width, int height, bool);
     void BuildMenus();
     // The Projects window's lists follow the project just loaded.

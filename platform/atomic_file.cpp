@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,7 +10,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 
 namespace platform {
 
@@ -51,9 +51,26 @@ constexpr char kTemporaryInfix[] = ".tmp-";
 constexpr std::size_t kTemporaryInfixSize = sizeof kTemporaryInfix - 1;
 constexpr std::size_t kTemporaryUniqueSize = 6;  // the Xs of mkstemp()
 
-// Removes the stale temporaries in the open folder and below it; the
+// Deletes the temporary `name` of the open folder when no write holds its
+// lock; `info` is what the walk found under that name. True when it went.
+bool RemoveUnheldTemporary(int folder_fd, const std::string& name, const struct stat& info) {
+    int fd = openat(folder_fd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    struct stat opened;
+    // Holding the lock, the file is nobody's: its writer finished or died.
+    // The name must still be the file that was locked.
+    const bool removed = flock(fd, LOCK_EX | LOCK_NB) == 0 && fstat(fd, &opened) == 0 &&
+                         opened.st_dev == info.st_dev && opened.st_ino == info.st_ino &&
+                         unlinkat(folder_fd, name.c_str(), 0) == 0;
+    close(fd);
+    return removed;
+}
+
+// Removes the unheld temporaries in the open folder and below it; the
 // descriptor is closed.
-int RemoveStaleTemporariesIn(int folder_fd, time_t written_before) {
+int RemoveStaleTemporariesIn(int folder_fd) {
     DIR* dir = fdopendir(folder_fd);
     if (!dir) {
         close(folder_fd);
@@ -73,10 +90,10 @@ int RemoveStaleTemporariesIn(int folder_fd, time_t written_before) {
             int sub =
                 openat(dirfd(dir), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
             if (sub >= 0) {
-                removed += RemoveStaleTemporariesIn(sub, written_before);
+                removed += RemoveStaleTemporariesIn(sub);
             }
-        } else if (S_ISREG(info.st_mode) && info.st_mtime <= written_before &&
-                   IsTemporaryName(name) && unlinkat(dirfd(dir), name.c_str(), 0) == 0) {
+        } else if (S_ISREG(info.st_mode) && IsTemporaryName(name) &&
+                   RemoveUnheldTemporary(dirfd(dir), name, info)) {
             ++removed;
         }
     }
@@ -102,21 +119,34 @@ bool IsTemporaryName(const std::string& file_name) {
     });
 }
 
-int RemoveStaleTemporaries(const std::string& folder, int min_age_seconds) {
+int RemoveStaleTemporaries(const std::string& folder) {
     int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
         return 0;
     }
-    return RemoveStaleTemporariesIn(fd, time(nullptr) - min_age_seconds);
+    return RemoveStaleTemporariesIn(fd);
 }
 
 AtomicFile::AtomicFile(const std::string& path, mode_t mode) : m_path(path) {
-    std::string pattern = TemporaryPatternFor(path);
-    m_fd = mkostemp(pattern.data(), O_CLOEXEC);
-    if (m_fd < 0) {
-        return;
+    for (;;) {
+        std::string pattern = TemporaryPatternFor(path);
+        const int fd = mkostemp(pattern.data(), O_CLOEXEC);
+        if (fd < 0) {
+            return;
+        }
+        // The lock tells a clean-up that this temporary is being written;
+        // it goes with the descriptor, so a writer that dies leaves a
+        // temporary the next clean-up removes. One that ran between the
+        // file's making and the lock may have deleted it: make another.
+        flock(fd, LOCK_EX);
+        struct stat made;
+        if (fstat(fd, &made) == 0 && made.st_nlink > 0) {
+            m_fd = fd;
+            m_temp_path = pattern;
+            break;
+        }
+        close(fd);
     }
-    m_temp_path = pattern;
     m_mode = mode & ~CurrentUmask();
     fchmod(m_fd, m_mode);
 }
@@ -182,11 +212,12 @@ bool AtomicFile::Commit() {
         Discard();
         return true;
     }
-    bool ok = fsync(m_fd) == 0;
-    ok = close(m_fd) == 0 && ok;
-    m_fd = -1;
-    if (ok && rename(m_temp_path.c_str(), m_path.c_str()) == 0) {
+    // Renamed while still open, so the lock guards the temporary until
+    // its name is gone.
+    if (fsync(m_fd) == 0 && rename(m_temp_path.c_str(), m_path.c_str()) == 0) {
         m_temp_path.clear();
+        close(m_fd);
+        m_fd = -1;
         SyncFolderOf(m_path);
         return true;
     }
@@ -195,13 +226,13 @@ bool AtomicFile::Commit() {
 }
 
 void AtomicFile::Discard() {
-    if (m_fd >= 0) {
-        close(m_fd);
-        m_fd = -1;
-    }
     if (!m_temp_path.empty()) {
         unlink(m_temp_path.c_str());
         m_temp_path.clear();
+    }
+    if (m_fd >= 0) {
+        close(m_fd);
+        m_fd = -1;
     }
 }
 

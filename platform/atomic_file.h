@@ -8,8 +8,10 @@ namespace platform {
 // Writes a file so that it is replaced whole or not at all: the bytes go to
 // a temporary file in the same folder, which is flushed to disk and renamed
 // over the target by Commit(). Destroying an uncommitted AtomicFile removes
-// the temporary file and leaves the target as it was. Every file the program
-// writes goes through here, zip archives included.
+// the temporary file and leaves the target as it was. The temporary stays
+// locked (flock) while it is written, so that a clean-up tells it from one
+// left by a writer that died. Every file the program writes goes through
+// here, zip archives included.
 class AtomicFile {
   public:
     // mode: permissions of the new file (before the umask).
@@ -53,9 +55,10 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes, mode
 bool IsTemporaryName(const std::string& file_name);
 
 // Deletes the temporary files of interrupted writes under the folder and
-// its sub-folders that were last written at least `min_age_seconds` ago;
-// younger ones may belong to a write still going on in another running
-// copy. Links are neither followed nor deleted. Returns how many went.
-int RemoveStaleTemporaries(const std::string& folder, int min_age_seconds);
+// its sub-folders: those whose lock nothing holds, however young. A write
+// still going on, in this process or another running copy, holds its lock
+// and keeps its temporary. Links are neither followed nor deleted. Returns
+// how many went.
+int RemoveStaleTemporaries(const std::string& folder);
 
 }  // namespace platform

@@ -12,9 +12,12 @@ namespace platform {
 
 namespace {
 
-// One name that stays in the folder it is looked up in.
+// One name that stays in the folder it is looked up in. The system reads a
+// name only up to a zero byte, so a name holding one ("..", zero, "x") is
+// refused: it would be taken for what comes before it.
 bool IsPlainName(const std::string& name) {
-    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of(std::string("/\0", 2)) == std::string::npos;
 }
 
 }  // namespace

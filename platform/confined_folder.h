@@ -12,7 +12,7 @@ namespace platform {
 // where a folder name is expected stops the descent, and a link or file
 // that already has a new file's name is removed, never written through.
 // Each name must be a single plain name ("", ".", ".." and names holding
-// "/" are refused). The handles of the last folder path stay open, since
+// "/" or a zero byte are refused). The handles of the last folder path stay open, since
 // files usually come folder by folder.
 class ConfinedFolder {
   public:

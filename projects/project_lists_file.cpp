@@ -74,9 +74,9 @@ std::unique_ptr<ProjectInfo> ReadProject(const wxXmlNode* project) {
 
 void ProjectStore::LoadProjectLists() {
     // Saves cut off by a crash or a full disk leave their temporary files
-    // behind. An hour is far longer than any save takes, so a temporary of
-    // another running copy's save is never taken.
-    platform::RemoveStaleTemporaries(m_data_folder, 60 * 60);
+    // behind; those of another running copy's saves are still held and
+    // stay.
+    platform::RemoveStaleTemporaries(m_data_folder);
     m_open_files.clear();
     wxXmlDocument doc;
     if (LoadXmlDocumentFileKeepingDamaged(OpenFilesPath(), doc) != XmlFileLoad::Loaded) {

@@ -68,9 +68,15 @@ void ProjectStore::AdoptStrayFolders() {
             platform::DeleteFolderTree(folder);
             continue;
         }
+        // The folder holds the project's latest typing: it is open again.
+        // Its entry was lost when another running copy, which did not know
+        // it, wrote the lists last.
         auto record = std::make_unique<ProjectInfo>();
         record->LoadProjectInfo(folder, "", *this);
-        AddProject(nullptr, std::move(record), true);
+        if (ProjectInfo* added = AddProject(nullptr, std::move(record), true)) {
+            m_open_files.erase(folder);
+            RegisterOpenFolder(folder, *added);
+        }
     }
 }
 

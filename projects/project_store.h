@@ -28,9 +28,9 @@ class ProjectStore {
     // "open_files" (or rebuilds the lists from the working folders when it
     // is missing or damaged; a damaged file is kept as open_files_bad.xml;
     // an open folder that is no "file_N" folder of the data folder is
-    // passed over),
-    // adopts stray working folders, deletes stray folders without a pad that
-    // no running copy holds, and drops closed projects whose file is gone.
+    // passed over), opens again the stray working folders that hold a pad,
+    // deletes stray folders without one (both only when no running copy
+    // holds them), and drops closed projects whose file is gone.
     void LoadProjectLists();
 
     // Writes "open_files" when at least one folder is open; otherwise the

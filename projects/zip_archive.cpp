@@ -146,9 +146,13 @@ enum class NameKind { file, folder, root, refused };
 // Turns an entry name into the names of the folders and file it stands for
 // below the target. Either slash separates; one leading separator is the
 // format's own. What is left must be relative, without a drive prefix, and
-// must not climb with "..".
+// must not climb with "..". A zero byte ends a name for the system, so
+// "..", zero, "x" would climb: a name holding one is refused.
 NameKind SplitEntryName(std::string name, std::vector<std::string>& parts) {
     parts.clear();
+    if (name.find('\0') != std::string::npos) {
+        return NameKind::refused;
+    }
     std::replace(name.begin(), name.end(), '\\', '/');
     if (!name.empty() && name[0] == '/') {
         name.erase(0, 1);

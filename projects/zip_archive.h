@@ -43,7 +43,8 @@ struct UnzipResult {
     bool opened = false;    // the file could be read as a zip archive
     bool complete = false;  // every accepted entry was written whole
     // Names of entries that would land outside the folder (absolute names,
-    // drive prefixes, ".." components) or that are links. None is written.
+    // drive prefixes, ".." components, zero bytes) or that are links. None
+    // is written.
     std::vector<std::string> refused;
     std::string error;  // the first failure, naming the entry or file
 

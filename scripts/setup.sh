@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Penwick needs, skipping those already
-# installed. Usage: scripts/setup.sh [run|test]
+# installed. Usage: scripts/setup.sh [run|test|fuzz]
 #   run:  what building and running the program needs;
 #   test: that, plus what the tests and the benchmark programs need (GoogleTest,
 #         Google Benchmark, the headless display, the tools tests call, and
@@ -19,10 +19,13 @@ test_packages=(
   xvfb xauth x11-utils imagemagick unrtf desktop-file-utils appstream zip unzip
   xdotool gcc libx11-dev clang-format python3
 )
+fuzz_packages=(clang libclang-rt-14-dev)
 
 wanted=("${run_packages[@]}")
 if [ "${1:-run}" = test ]; then
   wanted+=("${test_packages[@]}")
+elif [ "${1:-run}" = fuzz ]; then
+  wanted+=("${fuzz_packages[@]}")
 fi
 
 missing=()

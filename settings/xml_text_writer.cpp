@@ -2,11 +2,21 @@
 
 #include <libxml/xmlwriter.h>
 
+#include <algorithm>
+
 #include "platform/atomic_file.h"
 
 namespace {
 const xmlChar* X(const std::string& text) {
     return reinterpret_cast<const xmlChar*>(text.c_str());
+}
+
+// The writer takes C strings, which end at a zero byte, so a text holding
+// one (read from a damaged file) would be cut there. A zero byte is no
+// character of XML or of a writer's text: it is left out, what follows kept.
+std::string WithoutZeroBytes(std::string text) {
+    text.erase(std::remove(text.begin(), text.end(), '\0'), text.end());
+    return text;
 }
 }  // namespace
 
@@ -36,13 +46,13 @@ void XmlTextWriter::StartElement(const std::string& name) {
 
 void XmlTextWriter::WriteElement(const std::string& name, const std::string& text) {
     if (m_ok) {
-        Check(xmlTextWriterWriteElement(m_writer, X(name), X(text)));
+        Check(xmlTextWriterWriteElement(m_writer, X(name), X(WithoutZeroBytes(text))));
     }
 }
 
 void XmlTextWriter::WriteAttribute(const std::string& name, const std::string& value) {
     if (m_ok) {
-        Check(xmlTextWriterWriteAttribute(m_writer, X(name), X(value)));
+        Check(xmlTextWriterWriteAttribute(m_writer, X(name), X(WithoutZeroBytes(value))));
     }
 }
 

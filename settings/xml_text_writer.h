@@ -17,7 +17,8 @@ class XmlTextWriter {
     XmlTextWriter& operator=(const XmlTextWriter&) = delete;
 
     void StartElement(const std::string& name);
-    // <name>text</name>, the text escaped.
+    // <name>text</name>, the text escaped. Zero bytes of texts and values
+    // are left out; the rest is kept.
     void WriteElement(const std::string& name, const std::string& text);
     void WriteAttribute(const std::string& name, const std::string& value);
     void EndElement();

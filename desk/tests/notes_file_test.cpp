@@ -335,6 +335,18 @@ TEST(NotesFileReading, ADamagedFileGivesWhatCouldBeRead) {
     }
 }
 
+TEST(NotesFileReading, ALongTextWithoutASemicolonIsReadInOnePass) {
+    // Character references end at a ";". Looking for it again from every
+    // character made a text without one cost its length squared: a note of
+    // 8 MB took many minutes to load, the desk never came up, and the
+    // suite's time limit ends this test long before.
+    const std::string text = std::string(8 << 20, 'a') + "&#10;b";
+    const DeskItems items = ParseNotes("<notes><Sticky x=\"0\" y=\"0\" text=\"" + text +
+                                       "\" colour=\"yellow\"/></notes>");
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(std::get<NoteRecord>(items[0]).text, std::string(8 << 20, 'a') + "\nb");
+}
+
 TEST(NotesFileReading, AMissingFileIsAnEmptyDesk) {
     std::string folder = MakeScratchFolder("missing");
     EXPECT_TRUE(ReadNotesFile(NotesFilePath(folder)).empty());

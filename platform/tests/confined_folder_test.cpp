@@ -89,6 +89,9 @@ TEST(ConfinedFolder, CreatesFilesBeneathTheRootOnlyAndNeverThroughALink) {
         {"a file named .", {"."}, false},
         {"an empty name", {"", "new.txt"}, false},
         {"a name holding a slash", {"a/../../new.txt"}, false},
+        // The system reads a name up to its zero byte: this one is "..".
+        {"a climb before a zero byte", {std::string("..\0x", 4), "new.txt"}, false},
+        {"a file named . before a zero byte", {std::string(".\0x", 3)}, false},
         {"no name at all", {}, false},
     };
     int n = 0;
@@ -125,6 +128,9 @@ TEST(ConfinedFolder, MakesFoldersBeneathTheRootOnly) {
         {"a file's name", {"file"}, false},
         {"a climb out of the root", {".."}, false},
         {"a climb after a folder", {"a", "..", "..", "x"}, false},
+        {"a climb before a zero byte",
+         {"a", std::string("..\0x", 4), std::string("..\0", 3)},
+         false},
     };
     int n = 0;
     for (const Case& c : cases) {

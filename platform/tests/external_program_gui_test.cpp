@@ -4,7 +4,6 @@
 
 #include <wx/process.h>
 
-
 #include "platform/external_program.h"
 #include "tests/support/gui_test_support.h"
 #include "tests/support/temp_home.h"

@@ -3,10 +3,10 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 
 #include "platform/atomic_file.h"
@@ -210,39 +210,97 @@ TEST(AtomicFile, NewFilesGetTheRequestedPermissions) {
     EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
-TEST(RemoveStaleTemporaries, RemovesOnlyOldTemporariesAndNeverFollowsLinks) {
+namespace {
+
+// Another process in the middle of a write: it holds an AtomicFile of
+// `path` until Die(), when it ends without finishing it.
+class WritingChild {
+  public:
+    explicit WritingChild(const std::string& path) {
+        int ready[2];
+        int release[2];
+        EXPECT_EQ(pipe(ready), 0);
+        EXPECT_EQ(pipe(release), 0);
+        m_pid = fork();
+        if (m_pid == 0) {
+            close(ready[0]);
+            close(release[1]);
+            AtomicFile file(path);
+            file.Write("written by another copy");
+            const std::string temporary = file.TemporaryPath() + "\n";
+            (void)!write(ready[1], temporary.data(), temporary.size());
+            char ignored;
+            (void)!read(release[0], &ignored, 1);
+            _exit(0);  // as a crash ends it: the temporary is never removed
+        }
+        close(ready[1]);
+        close(release[0]);
+        char c;
+        while (read(ready[0], &c, 1) == 1 && c != '\n') {
+            m_temporary += c;
+        }
+        close(ready[0]);
+        m_release = release[1];
+    }
+    void Die() {
+        close(m_release);
+        int status = 0;
+        waitpid(m_pid, &status, 0);
+    }
+    const std::string& Temporary() const { return m_temporary; }
+
+  private:
+    pid_t m_pid = -1;
+    int m_release = -1;
+    std::string m_temporary;
+};
+
+}  // namespace
+
+TEST(RemoveStaleTemporaries, RemovesTemporariesNoWriteHoldsAndNeverFollowsLinks) {
     namespace fs = std::filesystem;
     std::string data = MakeScratchFolder("stale");
     std::string outside = MakeScratchFolder("outside");
-    const auto old_time = fs::file_time_type::clock::now() - std::chrono::hours(2);
-    auto old_file = [&](const std::string& path) {
-        WriteFile(path, "left over");
-        fs::last_write_time(path, old_time);
-    };
     EnsureFolder(data + "/file_0/space0", true);
-    old_file(data + "/conf.tmp-Ab12Cd");
-    old_file(data + "/file_0/pad.txt.tmp-000000");
-    old_file(data + "/file_0/space0/notes.xml.tmp-zzzzzz");
-    WriteFile(data + "/file_0/paper.xml.tmp-q1w2e3", "being written now");
-    old_file(data + "/file_0/pad.txt");
-    old_file(data + "/file_0/notes.tmp-abc");
-    old_file(outside + "/secret.tmp-abcdef");
+    // Left a moment ago by writes that died: however young, nothing holds
+    // them.
+    WriteFile(data + "/conf.tmp-Ab12Cd", "left over");
+    WriteFile(data + "/file_0/pad.txt.tmp-000000", "left over");
+    WriteFile(data + "/file_0/space0/notes.xml.tmp-zzzzzz", "left over");
+    WriteFile(data + "/file_0/pad.txt", "the pad");
+    WriteFile(data + "/file_0/notes.tmp-abc", "no temporary's name");
+    WriteFile(outside + "/secret.tmp-abcdef", "outside");
     fs::create_directory_symlink(outside, data + "/file_0/linked");
     fs::create_symlink(outside + "/secret.tmp-abcdef", data + "/file_0/link.tmp-abcdef");
+    // Writes going on now, in this process and in another one.
+    AtomicFile paper(data + "/file_0/paper.xml");
+    ASSERT_TRUE(paper.Write("being written now"));
+    WritingChild other(data + "/file_0/space0/notes.xml");
+    auto name = [&](const std::string& path) { return fs::path(path).lexically_relative(data); };
 
-    EXPECT_EQ(RemoveStaleTemporaries(data, 3600), 3);
+    EXPECT_EQ(RemoveStaleTemporaries(data), 3);
     std::vector<std::string> left;
     for (const auto& item : fs::recursive_directory_iterator(data)) {
         if (!item.is_directory() || item.is_symlink()) {
-            left.push_back(item.path().lexically_relative(data).string());
+            left.push_back(name(item.path().string()).string());
         }
     }
     std::sort(left.begin(), left.end());
-    EXPECT_EQ(left, (std::vector<std::string>{"file_0/link.tmp-abcdef", "file_0/linked",
-                                              "file_0/notes.tmp-abc", "file_0/pad.txt",
-                                              "file_0/paper.xml.tmp-q1w2e3"}));
+    std::vector<std::string> expected = {"file_0/link.tmp-abcdef",    "file_0/linked",
+                                         "file_0/notes.tmp-abc",      "file_0/pad.txt",
+                                         name(paper.TemporaryPath()), name(other.Temporary())};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(left, expected);
     EXPECT_TRUE(fs::exists(outside + "/secret.tmp-abcdef"));
-    EXPECT_EQ(RemoveStaleTemporaries(data + "/missing", 0), 0);
+    EXPECT_TRUE(paper.Commit());
+    EXPECT_EQ(ReadFile(data + "/file_0/paper.xml"), "being written now");
+
+    // The other copy dies in its write: the next clean-up takes what it left.
+    other.Die();
+    EXPECT_TRUE(fs::exists(other.Temporary()));
+    EXPECT_EQ(RemoveStaleTemporaries(data), 1);
+    EXPECT_FALSE(fs::exists(other.Temporary()));
+    EXPECT_EQ(RemoveStaleTemporaries(data + "/missing"), 0);
 }
 
 TEST(AtomicFile, ItsTemporariesAreKnownByName) {

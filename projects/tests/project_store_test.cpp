@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <functional>
 
@@ -349,18 +348,20 @@ TEST(OpenFilesList, DamagedFileIsKeptAsideAndTheListsAreRebuiltByScanning) {
     EXPECT_EQ(data.store.UuidOfOpenFolder(b), "u-b");
 }
 
-TEST(OpenFilesList, StrayFoldersAreAdoptedOrDeletedUnlessAnotherCopyHoldsThem) {
+TEST(OpenFilesList, StrayFoldersAreOpenedAgainOrDeletedUnlessAnotherCopyHoldsThem) {
     Data data;
     data.ProjectFolder("file_0", Pinfo("Registered", "u-reg"));
     data.Add("Registered", "u-reg");
     data.store.RegisterOpenFolder(data.path + "/file_0", *data.store.FindProjectByUuid("u-reg"));
     ASSERT_TRUE(data.store.SaveProjectLists());
 
-    // An adopted project stays listed when it has a project file; one
-    // without is dropped with the other closed projects that lack one.
+    // A project folder the lists do not name is open again, with a project
+    // file or without one: another running copy that did not know it wrote
+    // the lists last.
     std::string stray_file = MakeScratchFolder("saved") + "/stray.itx";
     WriteFile(stray_file, "zip");
     std::string stray = data.ProjectFolder("file_1", Pinfo("Stray", "u-stray", stray_file));
+    std::string unsaved = data.ProjectFolder("file_5", Pinfo("Never saved", "u-unsaved"));
     std::string debris = data.path + "/file_2";
     platform::EnsureFolder(debris);
     std::string held_debris = data.path + "/file_3";
@@ -375,8 +376,12 @@ TEST(OpenFilesList, StrayFoldersAreAdoptedOrDeletedUnlessAnotherCopyHoldsThem) {
     ProjectStore loaded(data.path, prefs);
     loaded.LoadProjectLists();
 
-    EXPECT_NE(loaded.FindProjectByUuid("u-stray"), nullptr);
-    EXPECT_FALSE(loaded.UuidOfOpenFolder(stray)) << "adopted, not registered";
+    for (const auto& [folder, uuid] : {std::pair{stray, "u-stray"}, {unsaved, "u-unsaved"}}) {
+        EXPECT_NE(loaded.FindProjectByUuid(uuid), nullptr) << uuid;
+        EXPECT_EQ(loaded.UuidOfOpenFolder(folder), uuid);
+    }
+    EXPECT_NE(ReadFile(data.store.OpenFilesPath()).find("<dir>" + unsaved + "</dir>"),
+              std::string::npos);
     EXPECT_FALSE(platform::FolderExists(debris));
     EXPECT_TRUE(platform::FolderExists(held_debris));
     EXPECT_EQ(loaded.FindProjectByUuid("u-held"), nullptr);
@@ -386,11 +391,10 @@ TEST(OpenFilesList, StrayFoldersAreAdoptedOrDeletedUnlessAnotherCopyHoldsThem) {
 TEST(OpenFilesList, LoadingClearsWhatInterruptedSavesLeftBehind) {
     Data data;
     std::string folder = data.ProjectFolder("file_0", Pinfo("Kept", "u-kept"));
-    const auto long_ago = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
+    // Left by saves cut off a moment ago, as a crash and a new start make.
     for (const std::string& path :
          {data.path + "/open_files.tmp-Ab12Cd", folder + "/pad.txt.tmp-xY9876"}) {
         WriteFile(path, "cut off");
-        std::filesystem::last_write_time(path, long_ago);
     }
     CountingPrefs prefs;
     ProjectStore loaded(data.path, prefs);

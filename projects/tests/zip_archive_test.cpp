@@ -408,6 +408,33 @@ TEST(UnpackArchive, HostileEntriesAreRefusedAndNothingLandsOutside) {
     }
 }
 
+TEST(UnpackArchive, ANameHoldingAZeroByteIsRefused) {
+    // The system reads a name only up to a zero byte, so "..<zero>x" would
+    // climb out as "..". The zip library writes names up to their zero byte:
+    // the name is written with a stand-in byte, then patched.
+    std::string root = MakeScratchFolder("zero_byte");
+    std::string archive = root + "/hostile.pwkb";
+    const std::string stand_in = "..Zx";
+    const std::string climb("..\0x", 4);
+    auto patch = [&](std::string text) {
+        for (size_t at = text.find(stand_in); at != std::string::npos; at = text.find(stand_in)) {
+            text.replace(at, stand_in.size(), climb);
+        }
+        return text;
+    };
+    const std::string name = "\\file_0\\..Zx\\..Zx\\up.txt";
+    WriteZip(archive, {{name, "escaped"}, {"\\conf", "<conf/>"}});
+    WriteFile(archive, patch(ReadFile(archive)));
+
+    std::string target = root + "/a/target";
+    UnzipResult result = UnpackArchive(archive, target);
+    EXPECT_TRUE(result.opened);
+    EXPECT_EQ(result.refused, std::vector<std::string>{patch(name)});
+    EXPECT_FALSE(result.Clean());
+    EXPECT_EQ(Snapshot(target), (std::map<std::string, std::string>{{"conf", "<conf/>"}}));
+    EXPECT_EQ(Snapshot(root).size(), 4u);  // the archive, "a", the target and its file
+}
+
 TEST(UnpackArchive, NeverWritesThroughLinksAlreadyInTheFolder) {
     std::string root = MakeScratchFolder("links");
     std::string outside = root + "/outside";

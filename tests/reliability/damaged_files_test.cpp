@@ -55,9 +55,16 @@ const char kMark[] = "MARK";
 // Bytes of the Western Windows code page that are no UTF-8: "café “q”".
 const char kWindows1252Text[] = "caf\xE9 \x93q\x94";
 constexpr int kNestingDepth = 100000;
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizers check every byte a reader touches, many times slower: the
+// huge values are a tenth as large there, still far beyond any real file,
+// and the plain build reads the full 50 MB.
+constexpr size_t kHugeSize = 5 * 1024 * 1024;
+#else
 constexpr size_t kHugeSize = 50 * 1024 * 1024;
-// Far more than any reader needs for the largest case, also under the
-// sanitizers; a case still running then is a hang.
+#endif
+// Far more than any reader needs for the largest case; a case still
+// running then is a hang.
 constexpr std::chrono::seconds kBudget{60};
 
 const std::string kAccountKey = twitter::AccountKey("Kq7#pX2m", "w9!Lr4Zt");
