@@ -125,7 +125,7 @@ LoadResult ProjectSession::Load() {
     } else if (!ApplyPaper(paper_file)) {
         // The paper used instead is written over a file that could not be
         // read: it is kept aside first.
-        platform::CopyFileChunked(paper_file, paper_file + "_bad.xml");
+        platform::KeepAside(paper_file);
         ApplyDefaultPaper();
     }
     MarkProjectFileCurrent();
@@ -226,7 +226,7 @@ bool ProjectSession::KeepDamagedNotesAside(const std::string& notes_file) {
     if (m_damaged_notes.count(notes_file) == 0) {
         return true;
     }
-    if (!platform::CopyFileChunked(notes_file, notes_file + "_bad.xml")) {
+    if (!platform::KeepAside(notes_file)) {
         LogMessage("The damaged notes file " + notes_file + " could not be kept aside.");
         return false;
     }

@@ -111,9 +111,9 @@ class ProjectSession {
     const std::vector<std::string>& UnsavedFiles() const { return m_unsaved_files; }
     // The notes files that were damaged when the folder was loaded (their
     // desks show what could be read of them) and are not yet kept aside:
-    // before a save writes over one, it is copied beside itself as
-    // "notes.xml_bad.xml", and while that copy cannot be made it is not
-    // written over.
+    // before a save writes over one, it is kept aside as "notes.xml_bad.xml"
+    // (platform::KeepAside), and while that cannot be done it is not written
+    // over.
     const std::set<std::string>& DamagedNotes() const { return m_damaged_notes; }
     // Saves the notes of desk 0-3 into its folder "spaceN" of the working
     // folder, made when missing; true when written (and when there is no

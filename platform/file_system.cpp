@@ -127,6 +127,11 @@ bool CopyFileChunked(const std::string& source, const std::string& destination) 
     return ok && out.Commit();
 }
 
+bool KeepAside(const std::string& path) {
+    const std::string aside = path + "_bad.xml";
+    return CopyFileChunked(path, aside) || RenamePath(path, aside);
+}
+
 int ListSubFolders(const std::string& folder, std::vector<std::string>& list, bool recursive) {
     std::vector<std::string> names;
     if (!ListEntries(folder, names)) {

@@ -38,6 +38,13 @@ bool DeleteFileForced(const std::string& path);
 // written, false is returned and the destination is left as it was.
 bool CopyFileChunked(const std::string& source, const std::string& destination);
 
+// Keeps a file that could not be read as the program expects before it is
+// written anew: copied beside itself as path + "_bad.xml" (an older copy
+// replaced), or, when it cannot even be read (no read permission), moved
+// there, so that what it holds is never lost to the new version. False when
+// neither could be done.
+bool KeepAside(const std::string& path);
+
 // Appends folder + "/" + name of every sub-folder (hidden ones included; links
 // are not followed) in the order the system lists them, descending into each
 // when recursive. Returns how many were added, or -1 when the folder cannot

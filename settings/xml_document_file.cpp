@@ -58,7 +58,7 @@ bool ParseXmlDocument(const std::string& bytes, wxXmlDocument& doc) {
 XmlFileLoad LoadXmlDocumentFileKeepingDamaged(const std::string& path, wxXmlDocument& doc) {
     XmlFileLoad result = LoadXmlDocumentFile(path, doc);
     if (result == XmlFileLoad::Damaged) {
-        platform::CopyFileChunked(path, path + "_bad.xml");
+        platform::KeepAside(path);
     }
     return result;
 }

@@ -17,8 +17,8 @@ enum class XmlFileLoad {
 
 XmlFileLoad LoadXmlDocumentFile(const std::string& path, wxXmlDocument& doc);
 
-// Loads like LoadXmlDocumentFile; a file that exists but does not parse is
-// first copied beside itself as path + "_bad.xml" (an older copy replaced).
+// Loads like LoadXmlDocumentFile; a file that exists but does not parse or
+// cannot be read is first kept aside as path + "_bad.xml" (platform::KeepAside).
 XmlFileLoad LoadXmlDocumentFileKeepingDamaged(const std::string& path, wxXmlDocument& doc);
 
 // Parses a document held in memory; false when it does not parse or has no

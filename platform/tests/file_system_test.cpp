@@ -99,6 +99,21 @@ TEST(CopyFileChunked, FailsAndLeavesTheDestinationWhenEitherSideCannotBeOpened) 
     EXPECT_TRUE(left.empty());
 }
 
+// A file that can be read is copied aside and stays; one that is missing
+// leaves nothing. (One without read permission is moved aside: the
+// damaged-files table runs that case with the writer's own rights.)
+TEST(KeepAside, CopiesAReadableFileBesideItselfAndReplacesAnOlderCopy) {
+    std::string folder = MakeScratchFolder("aside");
+    WriteFile(folder + "/conf", "<conf");
+    WriteFile(folder + "/conf_bad.xml", "older");
+    EXPECT_TRUE(KeepAside(folder + "/conf"));
+    EXPECT_EQ(ReadFile(folder + "/conf"), "<conf");
+    EXPECT_EQ(ReadFile(folder + "/conf_bad.xml"), "<conf");
+
+    EXPECT_FALSE(KeepAside(folder + "/missing"));
+    EXPECT_FALSE(FileExists(folder + "/missing_bad.xml"));
+}
+
 TEST(ListSubFolders, ListsHiddenFoldersSkipsFilesAndCountsRecursion) {
     std::string root = MakeScratchFolder("list");
     EnsureFolder(root + "/a");

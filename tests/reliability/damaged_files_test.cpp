@@ -34,6 +34,7 @@
 #include "settings/xml_document_file.h"
 #include "settings/xml_element.h"
 #include "tests/reliability/isolated_case.h"
+#include "tests/support/file_permissions.h"
 #include "tests/support/temp_home.h"
 #include "text/paper_info.h"
 #include "text/text_encoding.h"
@@ -647,7 +648,7 @@ void PrintTo(const Case& c, std::ostream* out) {
 
 // Lays down the case: a whole sample, then the damage. False when the
 // damage cannot be made here.
-bool LayDown(const Case& c, const std::string& root, std::string& skip_reason) {
+void LayDown(const Case& c, const std::string& root) {
     const Reader& reader = ReaderNamed(c.reader);
     reader.make(root);
     const std::string path = root + "/" + reader.file;
@@ -655,15 +656,11 @@ bool LayDown(const Case& c, const std::string& root, std::string& skip_reason) {
         std::remove(path.c_str());
         platform::EnsureFolder(path);
         WriteFile(path + "/inside", "x");
-        return true;
+        return;
     }
     if (c.damage == Damage::kUnreadable) {
-        if (geteuid() == 0) {
-            skip_reason = "every file is readable to root";
-            return false;
-        }
         chmod(path.c_str(), 0);
-        return true;
+        return;
     }
     std::string plain = ReadFile(path);
     if (reader.encode) {
@@ -672,7 +669,6 @@ bool LayDown(const Case& c, const std::string& root, std::string& skip_reason) {
     }
     const std::string damaged = Damaged(plain, c.damage);
     WriteFile(path, reader.encode ? reader.encode(damaged) : damaged);
-    return true;
 }
 
 class DamagedFile : public testing::TestWithParam<Case> {};
@@ -681,14 +677,18 @@ TEST_P(DamagedFile, GivesTheQuietFailureWithoutACrashAHangOrAWriteOutside) {
     const Case& c = GetParam();
     const std::string root = MakeScratchFolder(CaseName({c, 0}));
     Sentinel();
-    std::string skip_reason;
-    if (!LayDown(c, root, skip_reason)) {
-        fs::remove_all(root);
-        GTEST_SKIP() << skip_reason;
-    }
+    LayDown(c, root);
     const auto before = Outside(root);
-    const penwick::test::IsolatedRun run =
-        penwick::test::RunIsolated([&] { return ReaderNamed(c.reader).read(root); }, kBudget);
+    const penwick::test::IsolatedRun run = penwick::test::RunIsolated(
+        [&] {
+            // The reader runs with the writer's own rights even when the
+            // tests run as root, so an unreadable file is unreadable.
+            if (c.damage == Damage::kUnreadable && !penwick::test::GiveUpPermissionOverride()) {
+                return std::string("could not give up the permission override");
+            }
+            return ReaderNamed(c.reader).read(root);
+        },
+        kBudget);
     EXPECT_TRUE(run.ended) << run.said;
     if (run.ended) {
         EXPECT_EQ(run.said, c.expected);
