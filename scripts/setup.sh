@@ -16,7 +16,8 @@ run_packages=(
 )
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-utils imagemagick unrtf desktop-file-utils appstream zip unzip
+  xvfb xauth x11-utils imagemagick unrtf desktop-file-utils appstream libxml2-utils
+  shared-mime-info man-db zip unzip
   xdotool gcc libx11-dev clang-format python3
 )
 fuzz_packages=(clang libclang-rt-14-dev)

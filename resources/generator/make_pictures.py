@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Draws every picture Penwick shows and writes them into resources/:
 textures/ (with the list textures/pictures.txt) and icons/ (the program's
-icon as PNGs and SVG). Needs Debian's python3-pil, fonts-urw-base35,
+icon and the icons of its two kinds of file, as PNGs and SVG). Needs Debian's python3-pil, fonts-urw-base35,
 fonts-dejavu-core and fonts-comic-neue. Running it again writes the same
 bytes.
 
@@ -130,6 +130,13 @@ def make_brand(t, icons):
         png(icons, f"penwick-{size}.png", brand.icon_png(size))
     with open(os.path.join(icons, "penwick.svg"), "w", encoding="utf-8", newline="\n") as f:
         f.write(brand.icon_svg())
+    # The file types' icons carry the desktop's names for them.
+    for kind in ("notebook", "project"):
+        name = f"application-x-penwick-{kind}"
+        for size in ICON_SIZES:
+            png(icons, f"{name}-{size}.png", brand.document_icon_png(kind, size))
+        with open(os.path.join(icons, f"{name}.svg"), "w", encoding="utf-8", newline="\n") as f:
+            f.write(brand.document_icon_svg(kind))
 
 
 def main():

@@ -329,3 +329,129 @@ def twitter_icon():
     sk.fill_mask(face, sk.vgradient((140, 192, 236), (66, 124, 188), 1, 31))
     _bubble(sk, 6, 7, 1.25, (255, 255, 255))
     return sk.finish()
+
+
+# -- the icons of Penwick's two kinds of file ----------------------------------------
+# Laid out on the same 256-unit square as the application icon. A notebook
+# (.pwkb) is a kraft-card cover with a spine, a label and a yellow note; a
+# project file (.itx) is a ruled page with a folded corner and a yellow note.
+
+DOC_SHEET = (40, 16, 216, 240)  # the page or the cover
+DOC_FOLD = 48  # the project page's folded corner
+DOC_SPINE = 30  # the notebook's spine
+DOC_LABEL = (88, 54, 188, 104)
+DOC_NOTE = (168, 178, 84, 84, 8)
+SPINE_FILL = (70, 42, 20)
+LABEL_FILL = (246, 238, 214)
+
+
+def _doc_outline(kind):
+    x0, y0, x1, y1 = DOC_SHEET
+    if kind == "notebook":
+        return [(x0, y0), (x1, y0), (x1, y1), (x0, y1)]
+    return [(x0, y0), (x1 - DOC_FOLD, y0), (x1, y0 + DOC_FOLD), (x1, y1), (x0, y1)]
+
+
+def _doc_lines(kind, count):
+    """Ruled lines as (x0, y, x1) in layout units."""
+    x0, y0, x1, y1 = DOC_SHEET
+    if kind == "notebook":
+        lx0, lx1 = DOC_LABEL[0] + 12, DOC_LABEL[2] - 12
+        top, bottom = DOC_LABEL[1] + 18, DOC_LABEL[3] - 14
+    else:
+        lx0, lx1 = x0 + 40, x1 - 20
+        top, bottom = y0 + DOC_FOLD + 24, y1 - 24
+    if count == 1:
+        return [(lx0, (top + bottom) / 2, lx1)]
+    return [(lx0, top + i * (bottom - top) / (count - 1), lx1) for i in range(count)]
+
+
+def document_icon_png(kind, size):
+    """The icon of a notebook or a project file at one size."""
+    k = size / 256.0
+    sk = Sketch(size, size, ss=max(4, 1024 // size))
+
+    def S(points):
+        return [(x * k, y * k) for x, y in points]
+    x0, y0, x1, y1 = DOC_SHEET
+    sheet = sk.polygon_mask(S(_doc_outline(kind)))
+    sk.shadow(sheet, max(0.6, 5 * k), (0, 3 * k), (30, 15, 0), 0.5)
+    if kind == "notebook":
+        sk.fill_mask(sheet, sk.vgradient(BASE_TOP, BASE_BOTTOM, y0 * k, y1 * k))
+        spine = sk.polygon_mask(S([(x0, y0), (x0 + DOC_SPINE, y0), (x0 + DOC_SPINE, y1), (x0, y1)]))
+        sk.fill_mask(spine, SPINE_FILL, 0.8)
+        lx0, ly0, lx1, ly1 = DOC_LABEL
+        label = sk.polygon_mask(S([(lx0, ly0), (lx1, ly0), (lx1, ly1), (lx0, ly1)]))
+        sk.fill_mask(label, LABEL_FILL)
+        lines = _doc_lines(kind, 2) if size >= 32 else []
+    else:
+        sk.fill_mask(sheet, PAGE_FILL)
+        fold = sk.polygon_mask(S([(x1 - DOC_FOLD, y0), (x1 - DOC_FOLD, y0 + DOC_FOLD), (x1, y0 + DOC_FOLD)]))
+        sk.fill_mask(fold, (214, 204, 178))
+        lines = _doc_lines(kind, 7 if size >= 48 else 4) if size >= 22 else []
+        if size >= 48:
+            margin = sk.polygon_mask(S([(x0 + 28, y0 + 8), (x0 + 30.5, y0 + 8), (x0 + 30.5, y1 - 8), (x0 + 28, y1 - 8)]))
+            sk.fill_mask(margin, (222, 110, 100))
+    for lx0, ly, lx1 in lines:
+        line = sk.polygon_mask(S([(lx0, ly), (lx1, ly), (lx1, ly + 4), (lx0, ly + 4)]))
+        sk.fill_mask(line, (120, 156, 206))
+    ncx, ncy, nw, nh, ndeg = DOC_NOTE
+    note = sk.polygon_mask(S(_rect(ncx, ncy, nw, nh, ndeg, 3)))
+    sk.shadow(note, max(0.5, 4 * k), (2 * k, 3.5 * k), (30, 15, 0), 0.5)
+    sk.fill_mask(note, NOTE_FILL)
+    if size >= 32:
+        gum = sk.polygon_mask(S(_rot(ncx, ncy, nw, nh, ndeg, [(-nw / 2, -nh / 2), (nw / 2, -nh / 2),
+                                                               (nw / 2, -nh / 2 + 12), (-nw / 2, -nh / 2 + 12)])))
+        sk.fill_mask(gum, (214, 184, 50), 0.6)
+    return sk.finish()
+
+
+def document_icon_svg(kind):
+    """The same file icon as scalable vector graphics."""
+    x0, y0, x1, y1 = DOC_SHEET
+    ncx, ncy, nw, nh, ndeg = DOC_NOTE
+
+    def hexc(c):
+        return "#%02x%02x%02x" % c[:3]
+    outline = _svg_points(_doc_outline(kind))
+    out = [
+        '<?xml version="1.0" encoding="UTF-8"?>',
+        '<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256">',
+        f'  <title>Penwick {"notebook" if kind == "notebook" else "project"}</title>',
+        '  <defs>',
+        f'    <linearGradient id="card" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{hexc(BASE_TOP)}"/>'
+        f'<stop offset="1" stop-color="{hexc(BASE_BOTTOM)}"/></linearGradient>',
+        '    <filter id="soft" x="-20%" y="-20%" width="140%" height="140%">'
+        '<feGaussianBlur stdDeviation="4"/></filter>',
+        '  </defs>',
+        f'  <polygon points="{outline}" transform="translate(0 3)" fill="#1e0f00" opacity="0.5" filter="url(#soft)"/>',
+    ]
+    if kind == "notebook":
+        lx0, ly0, lx1, ly1 = DOC_LABEL
+        out += [
+            f'  <polygon points="{outline}" fill="url(#card)"/>',
+            f'  <rect x="{x0}" y="{y0}" width="{DOC_SPINE}" height="{y1 - y0}" fill="{hexc(SPINE_FILL)}" opacity="0.8"/>',
+            f'  <rect x="{lx0}" y="{ly0}" width="{lx1 - lx0}" height="{ly1 - ly0}" fill="{hexc(LABEL_FILL)}"/>',
+        ]
+        lines = _doc_lines(kind, 2)
+    else:
+        out += [
+            f'  <polygon points="{outline}" fill="{hexc(PAGE_FILL)}"/>',
+            f'  <polygon points="{_svg_points([(x1 - DOC_FOLD, y0), (x1 - DOC_FOLD, y0 + DOC_FOLD), (x1, y0 + DOC_FOLD)])}" '
+            'fill="#d6ccb2"/>',
+            f'  <rect x="{x0 + 28}" y="{y0 + 8}" width="2.5" height="{y1 - y0 - 16}" fill="#de6e64"/>',
+        ]
+        lines = _doc_lines(kind, 7)
+    for lx0, ly, lx1 in lines:
+        out.append(f'  <rect x="{lx0:.2f}" y="{ly:.2f}" width="{lx1 - lx0:.2f}" height="4" fill="#789cce"/>')
+    out += [
+        f'  <g transform="translate({ncx} {ncy}) rotate({ndeg})">',
+        f'    <rect x="{-nw / 2 + 2}" y="{-nh / 2 + 3.5}" width="{nw}" height="{nh}" rx="3" fill="#1e0f00" '
+        'opacity="0.45" filter="url(#soft)"/>',
+        f'    <rect x="{-nw / 2}" y="{-nh / 2}" width="{nw}" height="{nh}" rx="3" fill="{hexc(NOTE_FILL)}"/>',
+        f'    <rect x="{-nw / 2}" y="{-nh / 2}" width="{nw}" height="12" fill="#d6b832" opacity="0.6"/>',
+        '  </g>',
+        '</svg>',
+        '',
+    ]
+    return "\n".join(out)
