@@ -1,7 +1,5 @@
 #include "app/main_app.h"
 
-#include <wx/cmdline.h>
-
 #include "app/start_up.h"
 #include "mainwin/main_window.h"
 #include "platform/diagnostic_log.h"
@@ -10,27 +8,11 @@
 #include "store/app_store.h"
 
 // The application object is made before the toolkit starts.
-MainApp::MainApp() {
+MainApp::MainApp(std::vector<std::string> command_line_files)
+    : m_command_line_files(std::move(command_line_files)) {
     platform::StartLoadingFontAliases();
 }
 MainApp::~MainApp() = default;
-
-void MainApp::OnInitCmdLine(wxCmdLineParser& parser) {
-    static const wxCmdLineEntryDesc kFilesOnly[] = {
-        {wxCMD_LINE_PARAM, nullptr, nullptr, "file", wxCMD_LINE_VAL_STRING,
-         wxCMD_LINE_PARAM_OPTIONAL | wxCMD_LINE_PARAM_MULTIPLE},
-        {wxCMD_LINE_NONE, nullptr, nullptr, nullptr, wxCMD_LINE_VAL_NONE, 0},
-    };
-    parser.SetDesc(kFilesOnly);
-    parser.SetLogo("");
-}
-
-bool MainApp::OnCmdLineParsed(wxCmdLineParser& parser) {
-    for (size_t i = 0; i < parser.GetParamCount(); ++i) {
-        m_command_line_files.push_back(parser.GetParam(i).utf8_string());
-    }
-    return true;
-}
 
 bool MainApp::OnInit() {
     if (!wxApp::OnInit()) {

@@ -8,15 +8,14 @@
 
 class StartUp;
 
-// The application object: parses the command line (file paths only), runs
-// the start-up, the event loop and the saving after it.
+// The application object: runs the start-up, the event loop and the saving
+// after it. It is made once the command line has been read, with the files
+// the command line names.
 class MainApp : public wxApp {
   public:
-    MainApp();
+    explicit MainApp(std::vector<std::string> command_line_files);
     ~MainApp() override;
 
-    void OnInitCmdLine(wxCmdLineParser& parser) override;
-    bool OnCmdLineParsed(wxCmdLineParser& parser) override;
     bool OnInit() override;
     int OnRun() override;
     int OnExit() override;

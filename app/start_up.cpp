@@ -86,7 +86,7 @@ MainWindow* StartUp::ShowMainWindow() {
     LogMessage("Checking count from cmd line.");
     if (!m_command_line_files.empty()) {
         LogMessage("We have command line files to open.");
-        ToldToOpenNoteBook(*window, m_command_line_files.front());
+        OpenGivenFile(*window, m_command_line_files.front());
     }
     return window;
 }

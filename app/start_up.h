@@ -19,7 +19,8 @@ class StartUp {
 
     // Chooses a working folder (the selected project, else the first one
     // no running copy holds, else a new project), opens the first main
-    // window on it and hands it the first command-line file.
+    // window on it and hands it the first command-line file. With a file,
+    // the window opens on a new project and the file is opened into it.
     MainWindow* ShowMainWindow();
 
     // Saves the preferences and the project lists after the event loop.

@@ -50,6 +50,10 @@ void SaveAs(MainWindow& window) {
 void SaveProjectFile(MainWindow& window) {
     SaveExportedProjectFile(window, true);
 }
+// Quit is the close box's twin: the same questions, the same saves.
+void Quit(MainWindow& window) {
+    window.Close();
+}
 void ExportPlainText(MainWindow& window) {
     ExportText(window, false);
 }
@@ -223,6 +227,8 @@ const CommandRow kRows[] = {
      ExportRichText},
     {kCmdExportRtfWithNotes, M::kFile, "Export as Rich Text File (Word) with notes", kNoKey,
      kAlways, ExportRtfWithNotes},
+    Separator(M::kFile),
+    {kCmdQuit, M::kFile, "&Quit\tCtrl+Q", Ctrl('Q'), kAlways, Quit},
 
     {kCmdUndo, M::kEdit, "Undo\tCtrl+Z", Ctrl('Z'), kAlways, Undo},
     {kCmdCut, M::kEdit, "Cut\tCtrl+X", Ctrl('X'), kAlways, Cut},

@@ -63,6 +63,7 @@ enum Command {
     kCmdCheckUpdates = 75,
     kCmdFaq = 76,
     kCmdFeedback = 77,
+    kCmdQuit = 78,
     kCmdFirstMood = 2000,
     kCmdFirstUserMood = 15000,
     kCmdLastUserMood = 15999,

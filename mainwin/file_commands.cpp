@@ -316,6 +316,34 @@ void ImportProjectFile(MainWindow& window) {
     }
 }
 
+void OpenGivenFile(MainWindow& window, const std::string& path) {
+    LogMessage("Opening the file given: " + path);
+    // Smaller lines than other warnings: the whole path must show.
+    const int lines = 7;
+    if (platform::FolderExists(path)) {
+        window.AskWriter("Penwick could not open " + path + ": it is a folder, not a file.",
+                         {"Okay"}, lines);
+        return;
+    }
+    if (!platform::FileExists(path)) {
+        window.AskWriter("Penwick could not find the file " + path + ".", {"Okay"}, lines);
+        return;
+    }
+    if (platform::HasExtension(path, ".itx")) {
+        if (AskToSave(window, true) != SaveAnswer::kCancelled) {
+            ImportProjectFileFrom(window, path);
+        }
+        return;
+    }
+    // The restore refuses such a file too, but only after asking whether to
+    // save the note book first.
+    if (!platform::HasExtension(path, ".pwkb")) {
+        window.ShowRestoreError("Not a Penwick note book file.");
+        return;
+    }
+    ToldToOpenNoteBook(window, path);
+}
+
 bool ImportProjectFileFrom(MainWindow& window, const std::string& path) {
     const std::string old_folder = window.Session().Folder();
     if (OpenProjectFile(window, path) != ProjectOpenResult::kOpened) {

@@ -62,3 +62,10 @@ bool SaveNotebookTo(MainWindow& window, const std::string& path);
 void OpenNotebook(MainWindow& window, bool ask, const std::string& path);
 // Opens a notebook file named on the command line.
 void ToldToOpenNoteBook(MainWindow& window, const std::string& path);
+
+// Opens a file handed to the program (on its command line, or by the
+// desktop): a project file (".itx", in any letter case) is imported as the
+// Import project file command does, after the same question; any other file
+// is opened as a note book. A file that is not there, or is no note book, is
+// said before any question is asked.
+void OpenGivenFile(MainWindow& window, const std::string& path);

@@ -10,15 +10,20 @@
 #include "platform/atomic_file.h"
 #include "platform/file_system.h"
 #include "platform/folder_lock.h"
+#include "projects/zip_archive.h"
 #include "store/app_store.h"
 #include "tests/support/app_store_test.h"
 #include "tests/support/gui_test_support.h"
 #include "tests/support/temp_home.h"
 #include "text/base_text_view.h"
 #include "text/text_panel.h"
+#include "widgets/warn_box.h"
 
+using penwick::test::CaptureWindow;
 using penwick::test::HomeFolder;
+using penwick::test::MakeScratchFolder;
 using penwick::test::ReadFile;
+using penwick::test::SaveScreenshot;
 using penwick::test::WriteFile;
 using penwick::test::Yield;
 
@@ -142,4 +147,53 @@ TEST_F(StartUpTest, DataLeftOnlyInTheSwapFolderIsBroughtBackAtStart) {
 
     EXPECT_EQ(g_store->GetIntPref("lines"), 27);
     EXPECT_FALSE(platform::FolderExists(swap));
+}
+
+// A project file named on the command line (or opened from the desktop) is
+// imported into the window start-up opens, and shown.
+TEST_F(StartUpTest, AProjectFileGivenAtStartIsImportedAndShown) {
+    const std::string packed = MakeScratchFolder("story");
+    WriteFile(packed + "/pad.txt", "It was a dark and stormy night.");
+    platform::EnsureFolder(packed + "/space0");
+    WriteFile(packed + "/pinfo.xml",
+              "<project_info><project_title>Stormy</project_title><uuid>u-stormy</uuid>"
+              "</project_info>");
+    const std::string file = MakeScratchFolder("given") + "/Stormy Night.Itx";
+    ASSERT_TRUE(ZipFolder(packed, file));
+
+    StartUp start_up({file});
+    start_up.PrepareStore();
+    MainWindow* window = start_up.ShowMainWindow();
+    Yield();
+    EXPECT_EQ(window->GetProjectsView()->ActivePad()->control()->GetValue(),
+              "It was a dark and stormy night.");
+    EXPECT_EQ(window->GetTitle(), wxString::FromUTF8("Penwick - Stormy : " + file));
+    const std::string folder = window->Session().Folder();
+    EXPECT_EQ(ReadFile(folder + "/pad.txt"), "It was a dark and stormy night.");
+    EXPECT_FALSE(FolderLock::IsFree(folder));
+    EXPECT_NE(ReadFile(HomeFolder() + "/Documents/.pw.log").find("Opening the file given: " + file),
+              std::string::npos);
+    SaveScreenshot(CaptureWindow(window), "start_up_with_a_project_file.png");
+}
+
+// A file that is not there is said in the warning box over the new project
+// the window opened on; the program goes on with it.
+TEST_F(StartUpTest, AMissingFileGivenAtStartIsSaidOverANewProject) {
+    int warnings = 0;
+    wxTheApp->CallAfter([&] {
+        for (wxWindow* top : wxTopLevelWindows) {
+            if (auto* box = dynamic_cast<WarnBox*>(top); box && box->IsShown()) {
+                SaveScreenshot(CaptureWindow(box->GetParent()), "start_up_with_a_missing_file.png");
+                ++warnings;
+                box->ButtonPressed(1);
+            }
+        }
+    });
+    StartUp start_up({HomeFolder() + "/nowhere/novel.pwkb"});
+    start_up.PrepareStore();
+    MainWindow* window = start_up.ShowMainWindow();
+    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(window->GetTitle(), "Penwick - New Project 1 : ");
+    EXPECT_TRUE(window->IsShown());
+    EXPECT_FALSE(FolderLock::IsFree(window->Session().Folder()));
 }

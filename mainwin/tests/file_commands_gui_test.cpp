@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <wx/app.h>
 
@@ -478,4 +479,142 @@ TEST_F(FileCommandsTest, AnOpenedProjectThatCannotBeSavedIsSaid) {
     EXPECT_EQ(answers.asked[0].caption, "Error");
     EXPECT_NE(answers.asked[0].message.find("kept only in this window"), std::string::npos)
         << answers.asked[0].message;
+}
+
+namespace {
+
+// A window whose warning boxes are answered from a script too: it keeps
+// their messages and gives the choices in turn (the first choice when the
+// script has run out).
+class TellingWindow : public AnsweringWindow {
+  public:
+    std::vector<std::string> told;
+    std::vector<int> choices;
+
+    int AskWriter(const std::string& message, const std::vector<std::string>&, int) override {
+        told.push_back(message);
+        int choice = choices.empty() ? 0 : choices.front();
+        if (!choices.empty()) {
+            choices.erase(choices.begin());
+        }
+        return choice;
+    }
+};
+
+TellingWindow* NewTellingWindow(const std::string& text) {
+    auto* window = new TellingWindow;
+    window->Show();
+    Yield();
+    window->GetProjectsView()->ActivePad()->set_text(wxString::FromUTF8(text));
+    return window;
+}
+
+}  // namespace
+
+// A file handed to the program that is not there, or is no note book, is
+// said before any question, and the window stays as it was.
+TEST_F(FileCommandsTest, AGivenFileThatIsMissingOrNoNoteBookIsSaidAndNothingElseHappens) {
+    TellingWindow* window = NewTellingWindow("kept text");
+    const std::string folder = window->Session().Folder();
+    const int folders = WorkingFolders();
+    const std::string projects = g_store->Paths().projects_folder;
+    WriteFile(projects + "/letter.txt", "a letter");
+    WriteFile(projects + "/picture.png", "\x89PNG");
+    platform::EnsureFolder(projects + "/shelf.pwkb");
+    struct Case {
+        std::string path;
+        std::string warning;  // said in the program's warning box
+        std::string error;    // said in the note book's error box
+    };
+    const Case cases[] = {
+        {projects + "/gone.pwkb", "Penwick could not find the file " + projects + "/gone.pwkb.",
+         ""},
+        {projects + "/gone.ITX", "Penwick could not find the file " + projects + "/gone.ITX.", ""},
+        {"-x", "Penwick could not find the file -x.", ""},
+        {projects + "/shelf.pwkb",
+         "Penwick could not open " + projects + "/shelf.pwkb: it is a folder, not a file.", ""},
+        {projects + "/letter.txt", "", "Not a Penwick note book file."},
+        {projects + "/picture.png", "", "Not a Penwick note book file."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        window->told.clear();
+        window->asked.clear();
+        DialogAnswers answers;
+        OpenGivenFile(*window, c.path);
+        EXPECT_EQ(window->told, c.warning.empty() ? std::vector<std::string>{}
+                                                  : std::vector<std::string>{c.warning});
+        EXPECT_EQ(answers.Messages(),
+                  c.error.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.error});
+        EXPECT_TRUE(window->asked.empty()) << "no question before the refusal";
+        EXPECT_EQ(window->Session().Folder(), folder);
+        EXPECT_EQ(Pad(window), "kept text");
+        EXPECT_EQ(WorkingFolders(), folders);
+    }
+}
+
+// A project file handed to the program goes through the same question as
+// the Import project file command, and becomes the project shown.
+TEST_F(FileCommandsTest, AGivenProjectFileIsImportedAfterTheImportCommandsQuestion) {
+    g_store->SetBoolPref("always_warn_on_close", true);
+    std::string packed = MakeScratchFolder("given");
+    WriteFile(packed + "/pad.txt", "the imported story");
+    const std::string file = g_store->Paths().projects_folder + "/STORY.ITX";
+    ASSERT_TRUE(ZipFolder(packed, file));
+
+    struct Way {
+        const char* name;
+        std::function<void(TellingWindow*)> open;
+    };
+    const Way ways[] = {
+        {"the command",
+         [&](TellingWindow* w) {
+             w->files = {file};
+             ImportProjectFile(*w);
+         }},
+        {"the file given", [&](TellingWindow* w) { OpenGivenFile(*w, file); }},
+    };
+    struct Answer {
+        int choice;  // to "Do You Want To Save Your Changed Document?"
+        bool imported;
+    };
+    for (const Way& way : ways) {
+        for (const Answer answer : {Answer{2, false}, Answer{1, true}}) {
+            SCOPED_TRACE(std::string(way.name) + " answered " + std::to_string(answer.choice));
+            TellingWindow* window = NewTellingWindow("");
+            window->Session().MarkProjectFileCurrent();
+            window->GetProjectsView()->ActivePad()->control()->WriteText("changed");
+            const std::string folder = window->Session().Folder();
+            window->choices = {answer.choice};
+            way.open(window);
+            EXPECT_EQ(window->told,
+                      std::vector<std::string>{"Do You Want To Save Your Changed Document?"});
+            EXPECT_EQ(Pad(window), answer.imported ? "the imported story" : "changed");
+            EXPECT_EQ(window->Session().Folder() != folder, answer.imported);
+            if (answer.imported) {
+                EXPECT_THAT(window->GetTitle().utf8_string(), testing::EndsWith(" : " + file));
+                EXPECT_FALSE(FolderLock::IsFree(window->Session().Folder()));
+                EXPECT_FALSE(platform::FolderExists(folder)) << "left, as the command leaves it";
+            }
+            window->Close(true);
+            Yield();
+        }
+    }
+}
+
+// Any other file is a note book, opened after the note book's questions.
+TEST_F(FileCommandsTest, AGivenNoteBookIsOpenedAfterItsQuestions) {
+    MainWindow* saver = NewWindow("kept in the note book");
+    const std::string notebook = g_store->Paths().projects_folder + "/kept.pwkb";
+    ASSERT_TRUE(SaveNotebookTo(*saver, notebook));
+    saver->Close(true);
+    Yield();
+    g_store->SetPref("notebookfile", "");
+
+    TellingWindow* window = NewTellingWindow("typed since");
+    window->answers = {YesNoAnswer::kNo};  // do not save the note book shown
+    OpenGivenFile(*window, notebook);
+    EXPECT_EQ(window->asked, std::vector<std::string>{"Save the current note book?"});
+    EXPECT_EQ(Pad(window), "kept in the note book");
+    EXPECT_EQ(g_store->GetPref("notebookfile"), notebook);
 }

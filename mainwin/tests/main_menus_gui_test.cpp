@@ -58,7 +58,7 @@ class MenusTest : public testing::Test {
 
 TEST_F(MenusTest, EveryAcceleratorFiresItsCommand) {
     std::vector<wxAcceleratorEntry> entries = MainAccelerators();
-    EXPECT_EQ(entries.size(), 40u);
+    EXPECT_EQ(entries.size(), 41u);
     wxUIActionSimulator sim;
     for (const wxAcceleratorEntry& entry : entries) {
         int modifiers = 0;
@@ -110,7 +110,9 @@ TEST_F(MenusTest, MenusHoldEveryLabelAndIdInOrder) {
           {"Export as &TeXT file\tCtrl+T", 9},
           {"Export as TeXT file with Notes", 10},
           {"Export as &Rich Text File (Word)\tCtrl+R", 11},
-          {"Export as Rich Text File (Word) with notes", 12}}},
+          {"Export as Rich Text File (Word) with notes", 12},
+          {"", 0},
+          {"&Quit\tCtrl+Q", 78}}},
         {"&Edit",
          {{"Undo\tCtrl+Z", 16},
           {"Cut\tCtrl+X", 17},

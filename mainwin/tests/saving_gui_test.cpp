@@ -4,13 +4,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <wx/app.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
 
 #include <functional>
 #include <memory>
 
 #include "desk/main_back.h"
 #include "desk/note_window.h"
+#include "mainwin/command_table.h"
 #include "mainwin/file_commands.h"
 #include "mainwin/main_menus.h"
 #include "mainwin/main_window.h"
@@ -153,6 +156,105 @@ TEST_F(SavingTest, ClosingAfterAFailedSaveAsksFirst) {
     // "Close Anyway".
     EXPECT_EQ(AnswerWarnBoxes(0, [&] { EXPECT_TRUE(window->Close(false)); }), 1);
     Yield();
+}
+
+namespace {
+
+// A main window on a working folder whose warning boxes are answered with
+// one choice; their messages are kept in `asked`, which outlives the window.
+class AnsweredWindow : public MainWindow {
+  public:
+    AnsweredWindow(const std::string& folder, int choice, std::vector<std::string>& asked)
+        : MainWindow("", folder, 0, 0, 800, 700), m_choice(choice), m_asked(asked) {}
+
+    int AskWriter(const std::string& message, const std::vector<std::string>&, int) override {
+        m_asked.push_back(message);
+        return m_choice;
+    }
+
+  private:
+    int m_choice;
+    std::vector<std::string>& m_asked;
+};
+
+}  // namespace
+
+// Quit, from the File menu or with Ctrl+Q, closes the window exactly as
+// the close box does: the same question, the same saves, the same files on
+// disk afterwards.
+TEST_F(SavingTest, QuitAsksAndSavesExactlyAsTheCloseBoxDoes) {
+    struct Way {
+        const char* name;
+        std::function<void(MainWindow*)> close;
+    };
+    const Way ways[] = {
+        {"the close box", [](MainWindow* w) { w->Close(); }},
+        {"Quit", [](MainWindow* w) { w->MenuCommand(kCmdQuit); }},
+        {"Ctrl+Q",
+         [](MainWindow* w) {
+             w->GetProjectsView()->ActivePad()->control()->SetFocus();
+             Yield();
+             wxUIActionSimulator keys;
+             keys.Char('Q', wxMOD_CONTROL);
+         }},
+    };
+    struct Case {
+        const char* name;
+        bool always_warn;  // "always_warn_on_close": ask about the project file
+        int choice;        // to "Do You Want To Save Your Changed Document?"
+        std::vector<std::string> asked;
+        bool closed;
+        const char* in_project_file;  // what the project file holds afterwards
+        const char* in_folder;        // what the working folder's pad holds; null: it is gone
+    };
+    const std::string question = "Do You Want To Save Your Changed Document?";
+    const char* typed = "first version, typed since";
+    const Case cases[] = {
+        {"nothing to ask", false, 0, {}, true, "first version", typed},
+        {"Yes, Save", true, 0, {question}, true, typed, nullptr},
+        {"Don't Save", true, 1, {question}, true, "first version", nullptr},
+        {"Cancel Close", true, 2, {question}, false, "first version", typed},
+    };
+    for (const Case& c : cases) {
+        for (const Way& way : ways) {
+            SCOPED_TRACE(std::string(c.name) + " by " + way.name);
+            // A project saved to its project file, opened again and typed in.
+            g_store->SetBoolPref("always_warn_on_close", false);
+            MainWindow* before = NewWindow("first version");
+            const std::string folder = before->Session().Folder();
+            const std::string project_file = MakeScratchFolder("quit") + "/story.itx";
+            ASSERT_TRUE(SaveExportedProjectFileTo(*before, project_file));
+            before->Close(true);
+            Yield();
+            g_store->SetBoolPref("always_warn_on_close", c.always_warn);
+            std::vector<std::string> asked;
+            auto* window = new AnsweredWindow(folder, c.choice, asked);
+            window->Show();
+            Yield();
+            // The file it was opened from, as an import leaves it.
+            window->Session().SetFileName(project_file);
+            window->GetProjectsView()->ActivePad()->control()->AppendText(", typed since");
+            wxWeakRef<MainWindow> alive(window);
+
+            way.close(window);
+            Yield(3);
+
+            EXPECT_EQ(!alive, c.closed);
+            EXPECT_EQ(asked, c.asked);
+            const std::string unpacked = MakeScratchFolder("quit_unpacked");
+            ASSERT_TRUE(UnpackArchive(project_file, unpacked).Clean());
+            EXPECT_EQ(ReadFile(unpacked + "/pad.txt"), c.in_project_file);
+            if (c.in_folder) {
+                EXPECT_EQ(ReadFile(folder + "/pad.txt"), c.in_folder);
+            } else {
+                EXPECT_FALSE(platform::FolderExists(folder)) << "closed with its project file";
+            }
+            if (alive) {
+                alive->Close(true);
+                Yield();
+            }
+        }
+    }
 }
 
 TEST_F(SavingTest, ChangingDeskSaysWhenTheNotesOfTheDeskLeftCouldNotBeSaved) {

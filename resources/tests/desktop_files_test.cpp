@@ -78,18 +78,21 @@ std::map<std::string, std::set<std::string>> ReadMimeTypes() {
     return types;
 }
 
-TEST(DesktopEntry, StartsPenwickWithItsIconAndNotebookFiles) {
+TEST(DesktopEntry, StartsPenwickWithItsIconOnNotebooksAndProjectFiles) {
     auto keys = ReadDesktopEntry();
     EXPECT_EQ(keys["Type"], "Application");
     EXPECT_EQ(keys["Name"], "Penwick");
-    EXPECT_EQ(keys["Exec"], "penwick %f") << "the program opens the one notebook file it is given";
+    // One file a start: the program opens the first file it is given, so
+    // several files opened at once start one copy each.
+    EXPECT_EQ(keys["Exec"], "penwick %f");
     EXPECT_EQ(keys["Icon"], kAppId);
     auto mime = ReadMimeTypes();
     for (const std::string& type : Split(keys["MimeType"])) {
         EXPECT_TRUE(mime.count(type)) << type << " is not defined";
     }
-    // Project files are imported from the File menu, not opened as notebooks.
-    EXPECT_EQ(Split(keys["MimeType"]), std::vector<std::string>{"application/x-penwick-notebook"});
+    // A notebook opens as one; a project file is imported as a new project.
+    EXPECT_EQ(Split(keys["MimeType"]), (std::vector<std::string>{"application/x-penwick-notebook",
+                                                                 "application/x-penwick-project"}));
 }
 
 TEST(MimeTypes, NotebooksAndProjectFilesAreKnownByTheirEndings) {
