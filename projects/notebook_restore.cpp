@@ -12,7 +12,7 @@
 #include "settings/store_paths.h"
 
 NotebookFolders NotebookFolders::From(const StorePaths& paths) {
-    return {paths.data_folder, paths.restore_work, paths.restore_swap};
+    return {paths.data_folder, paths.restore_work, paths.restore_swap, paths.DataSubFolders()};
 }
 
 NotebookRestore::NotebookRestore(NotebookFolders folders, ProjectStore& store, Preferences& prefs,
@@ -63,6 +63,11 @@ bool NotebookRestore::Restore(const std::string& notebook_path) {
             m_window.RetakeProjectLock();
         }
         return Refuse("Failed to load note book data (2).");
+    }
+    // A notebook made elsewhere may lack a folder the program writes into
+    // (the user moods' list is saved with the preferences).
+    for (const std::string& folder : m_folders.sub_folders) {
+        platform::EnsureFolder(folder);
     }
 
     ScanProjects();

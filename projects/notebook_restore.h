@@ -52,6 +52,9 @@ struct NotebookFolders {
     std::string data_folder;
     std::string work_folder;
     std::string swap_folder;
+    // The folders a data folder always holds; a notebook that lacks one
+    // gets it made.
+    std::vector<std::string> sub_folders;
 
     static NotebookFolders From(const StorePaths& paths);
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace platform {
 struct UserFolders;
@@ -27,6 +28,9 @@ struct StorePaths {
     std::string Texture(const std::string& name) const;
     // A path inside the data folder.
     std::string InData(const std::string& name) const { return data_folder + "/" + name; }
+    // The folders the data folder always holds (the user moods, the extras),
+    // made when missing.
+    std::vector<std::string> DataSubFolders() const { return {user_moods_folder, extra_folder}; }
 };
 
 StorePaths MakeStorePaths(const platform::UserFolders& folders);

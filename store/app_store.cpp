@@ -47,8 +47,9 @@ AppStore::AppStore()
     // A fresh home may not have the application-data folder yet.
     platform::EnsureFolder(m_paths.app_data, true);
     platform::EnsureFolder(m_paths.data_folder);
-    platform::EnsureFolder(m_paths.user_moods_folder);
-    platform::EnsureFolder(m_paths.extra_folder);
+    for (const std::string& folder : m_paths.DataSubFolders()) {
+        platform::EnsureFolder(folder);
+    }
     LayDownDefaults();
     SetWidgetEnvironment(this);
 

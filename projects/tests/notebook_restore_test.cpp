@@ -14,6 +14,7 @@
 #include "platform/folder_lock.h"
 #include "projects/i_project_window.h"
 #include "projects/project_store.h"
+#include "projects/user_moods_file.h"
 #include "settings/preferences.h"
 #include "tests/support/temp_home.h"
 
@@ -205,8 +206,8 @@ class NotebookRestoreTest : public testing::Test {
 
     std::string root = MakeScratchFolder("restore");
     std::string data = root + "/app/.com.penwick.prefs";
-    NotebookFolders folders{data, root + "/app/.com.penwick.temp",
-                            root + "/app/.com.penwick.temp.swap"};
+    NotebookFolders folders{
+        data, root + "/app/.com.penwick.temp", root + "/app/.com.penwick.temp.swap", {}};
     std::string notebooks = MakeScratchFolder("notebooks");
     CountingPrefs prefs;
     ProjectStore store{data, prefs};
@@ -303,6 +304,21 @@ TEST_F(NotebookRestoreTest, RefusedNotebooksLeaveTheDataFolderAsItWas) {
         EXPECT_EQ(std::distance(fs::directory_iterator(root + "/app"), fs::directory_iterator()),
                   1);  // the data folder alone
     }
+}
+
+// A notebook zipped by hand may lack the folders a data folder holds; the
+// preferences save the user moods' list into one of them.
+TEST_F(NotebookRestoreTest, ANotebookWithoutTheDataFoldersOwnFoldersGetsThemMade) {
+    const std::string path =
+        Notebook("bare.pwkb", {{"conf", "<conf>new</conf>"}, {"file_0/pad.txt", "words"}});
+    NotebookFolders with_sub_folders = folders;
+    with_sub_folders.sub_folders = {data + "/user_moods", data + "/extra"};
+    NotebookRestore bare_restore(with_sub_folders, store, prefs, window);
+    ASSERT_TRUE(bare_restore.Restore(path));
+    EXPECT_TRUE(platform::FolderExists(data + "/user_moods"));
+    EXPECT_TRUE(platform::FolderExists(data + "/extra"));
+    EXPECT_TRUE(SaveUserMoodsFile(data + "/user_moods", {}));
+    EXPECT_EQ(ReadFile(data + "/file_0/pad.txt"), "words");
 }
 
 TEST_F(NotebookRestoreTest, NotebookWithoutProjectsKeepsThePreviousProjects) {

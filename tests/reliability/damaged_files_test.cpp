@@ -542,7 +542,7 @@ const std::vector<Reader>& Readers() {
              ProjectStore store(root + "/data", prefs);
              store.LoadProjectLists();
              QuietWindow window;
-             NotebookFolders folders{root + "/data", root + "/work", root + "/swap"};
+             NotebookFolders folders{root + "/data", root + "/work", root + "/swap", {}};
              NotebookRestore restore(folders, store, prefs, window);
              const bool restored = restore.Restore(root + "/book.pwkb");
              if (!restored && ReadFile(root + "/data/file_0/pad.txt") != "the pad") {

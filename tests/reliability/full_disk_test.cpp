@@ -231,8 +231,8 @@ std::vector<Writer> Writers() {
              ProjectStore store(root + "/data", prefs);
              store.LoadProjectLists();
              QuietWindow window;
-             NotebookRestore restore({root + "/data", root + "/work", root + "/swap"}, store, prefs,
-                                     window);
+             NotebookRestore restore({root + "/data", root + "/work", root + "/swap", {}}, store,
+                                     prefs, window);
              const bool restored = restore.Restore(root + "/book.pwkb");
              // The window was told of the failure.
              return restored || window.errors.empty();
