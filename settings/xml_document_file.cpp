@@ -44,7 +44,7 @@ XmlFileLoad LoadXmlDocumentFile(const std::string& path, wxXmlDocument& doc) {
                                                                              : XmlFileLoad::Damaged;
 }
 
-bool ParseXmlDocument(const std::string& bytes, wxXmlDocument& doc) {
+bool ParseXmlDocument(const std::string& bytes, wxXmlDocument& doc, bool keep_blanks) {
     if (bytes.size() > kMaxDocumentBytes || !ValuesWithinLimit(bytes)) {
         return false;
     }
@@ -52,7 +52,9 @@ bool ParseXmlDocument(const std::string& bytes, wxXmlDocument& doc) {
     // A damaged document is an expected outcome here; keep the toolkit from
     // reporting the parse error on its own.
     wxLogNull quiet;
-    return doc.Load(stream, "UTF-8") && doc.GetRoot();
+    return doc.Load(stream, "UTF-8",
+                    keep_blanks ? wxXMLDOC_KEEP_WHITESPACE_NODES : wxXMLDOC_NONE) &&
+           doc.GetRoot();
 }
 
 XmlFileLoad LoadXmlDocumentFileKeepingDamaged(const std::string& path, wxXmlDocument& doc) {

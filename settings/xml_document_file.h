@@ -25,8 +25,12 @@ XmlFileLoad LoadXmlDocumentFileKeepingDamaged(const std::string& path, wxXmlDocu
 // root element, and for a document over 16 MB or with a text or attribute
 // value over 64 KB, which the toolkit's parser would take minutes over (none
 // that Penwick writes comes near either size). A file that large loads as
-// damaged without being read.
-bool ParseXmlDocument(const std::string& bytes, wxXmlDocument& doc);
+// damaged without being read. Text made only of blanks is dropped, as the
+// indentation between elements is; `keep_blanks` keeps it, for documents
+// whose values must come back exactly as written: the toolkit hands a value
+// over in pieces split at every entity and line end, and without it drops a
+// piece of blanks that opens a value (" &x" would read as "&x").
+bool ParseXmlDocument(const std::string& bytes, wxXmlDocument& doc, bool keep_blanks = false);
 
 // The document's text as SaveXmlDocumentFile writes it; empty when it could
 // not be made.

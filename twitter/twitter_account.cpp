@@ -107,9 +107,10 @@ std::optional<TwitterAccount> LoadAccount(const std::string& path, const std::st
     const std::optional<std::string> text =
         bytes ? DecryptAccountDocument(*bytes, key) : std::nullopt;
     // A standard parser gives every text back exactly as it was written, so
-    // a password holding "&lt;" stays as typed.
+    // a password holding "&lt;" or opening with a blank stays as typed.
     wxXmlDocument document;
-    if (!text || !ParseXmlDocument(*text, document) || document.GetRoot()->GetName() != "users") {
+    if (!text || !ParseXmlDocument(*text, document, true) ||
+        document.GetRoot()->GetName() != "users") {
         return std::nullopt;
     }
     const wxXmlNode* user = ChildNamed(document.GetRoot(), "user");

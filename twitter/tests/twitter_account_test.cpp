@@ -105,6 +105,20 @@ TEST(TwitterAccount, SavedAccountLoadsBackAndIsOnlyTheOwners) {
     ExpectSameAccount(*loaded, SampleAccount());
 }
 
+// The parser hands a value over in pieces split at each entity and line
+// end; a piece of blanks that opens a value must not be lost.
+TEST(TwitterAccount, ValuesOpeningWithBlanksLoadBackAsTyped) {
+    const std::string path = MakeScratchFolder("account_blanks") + "/users.xml";
+    for (const char* value : {" &x", "  <secret>", "   ", " \n&", "a & & b", "\t\"q\"", ""}) {
+        SCOPED_TRACE(value);
+        const TwitterAccount account{value, value, "1", value, "/f"};
+        ASSERT_TRUE(SaveAccount(account, path, kKey));
+        const std::optional<TwitterAccount> loaded = LoadAccount(path, kKey);
+        ASSERT_TRUE(loaded);
+        ExpectSameAccount(*loaded, account);
+    }
+}
+
 TEST(TwitterAccount, NoAccountFromAFileThatIsNotOne) {
     const std::string folder = MakeScratchFolder("account_bad");
     const std::string path = folder + "/users.xml";
