@@ -1,5 +1,7 @@
 #include "desk/notes_file.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -264,10 +266,13 @@ std::string FormatCoordinate(double value) {
 
 std::string FormatZoom(double value) {
     // Room for the largest float written in full with six decimals.
+    // A value beyond the float range (read from a damaged file) has no float:
+    // the largest one stands in, so the file reads back as it was written.
+    const double in_range = std::clamp(value, double{-FLT_MAX}, double{FLT_MAX});
     char buffer[64];
-    auto result =
-        std::to_chars(buffer, buffer + sizeof buffer,
-                      static_cast<double>(static_cast<float>(value)), std::chars_format::fixed, 6);
+    auto result = std::to_chars(buffer, buffer + sizeof buffer,
+                                static_cast<double>(static_cast<float>(in_range)),
+                                std::chars_format::fixed, 6);
     return std::string(buffer, result.ptr);
 }
 

@@ -138,9 +138,14 @@ TEST(NotesFileNumbers, ZoomIsTheFloatWithSixDecimals) {
         {-2, "-2.000000"},
         // 16777217 has no float; the nearest one is written.
         {16777217, "16777216.000000"},
+        // Beyond the largest float (a damaged file's zoom), the largest is
+        // written, which reads back as itself; not "inf", which would not.
+        {1e308, "340282346638528859811704183484516925440.000000"},
+        {-1e39, "-340282346638528859811704183484516925440.000000"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FormatZoom(c.value), c.text) << c.value;
+        EXPECT_EQ(FormatZoom(ParseDecimal(FormatZoom(c.value))), c.text) << c.value;
     }
 }
 
