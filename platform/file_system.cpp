@@ -129,7 +129,7 @@ bool CopyFileChunked(const std::string& source, const std::string& destination) 
 
 bool KeepAside(const std::string& path) {
     const std::string aside = path + "_bad.xml";
-    return CopyFileChunked(path, aside) || RenamePath(path, aside);
+    return CopyFileChunked(path, aside) || (FileExists(path) && RenamePath(path, aside));
 }
 
 int ListSubFolders(const std::string& folder, std::vector<std::string>& list, bool recursive) {

@@ -42,7 +42,8 @@ bool CopyFileChunked(const std::string& source, const std::string& destination);
 // written anew: copied beside itself as path + "_bad.xml" (an older copy
 // replaced), or, when it cannot even be read (no read permission), moved
 // there, so that what it holds is never lost to the new version. False when
-// neither could be done.
+// neither could be done, and for anything but a file (a folder standing at
+// the file's name is left where it is).
 bool KeepAside(const std::string& path);
 
 // Appends folder + "/" + name of every sub-folder (hidden ones included; links

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/gdicmn.h>
-#include <wx/timer.h>
 
 #include <atomic>
 #include <chrono>
@@ -38,10 +37,10 @@
 #include "tests/support/dialog_answers.h"
 #include "tests/support/gui_test_support.h"
 #include "tests/support/temp_home.h"
+#include "tests/support/warning_box_answers.h"
 #include "text/base_text_view.h"
 #include "text/text_encoding.h"
 #include "text/text_panel.h"
-#include "widgets/warn_box.h"
 
 namespace fs = std::filesystem;
 using penwick::test::DialogAnswers;
@@ -472,24 +471,6 @@ std::vector<ProjectFileCase> ProjectFileCases() {
     };
 }
 
-// Presses the first button of every warning box the program shows while
-// it lives (they are the program's own modal boxes), counting them.
-class WarningBoxAnswers : public wxTimer {
-  public:
-    WarningBoxAnswers() { Start(20); }
-    ~WarningBoxAnswers() override { Stop(); }
-    void Notify() override {
-        for (wxWindow* top : wxTopLevelWindows) {
-            if (auto* box = dynamic_cast<WarnBox*>(top); box && box->IsShown()) {
-                ++shown;
-                box->ButtonPressed(1);
-                return;
-            }
-        }
-    }
-    int shown = 0;
-};
-
 std::string ProjectFileCaseName(const testing::TestParamInfo<ProjectFileCase>& param) {
     return param.param.name;
 }
@@ -518,7 +499,7 @@ TEST_P(DamagedProjectFile, OpensShowingThePadOrIsRefusedLeavingTheWindowAsItWas)
         window->GetProjectsView()->ActivePad()->set_text(wxString::FromUTF8(kPadText));
         const std::string shown_before = window->Session().Folder();
         DialogAnswers answers;
-        WarningBoxAnswers warnings;
+        penwick::test::WarningBoxAnswers warnings;
         EXPECT_EQ(OpenProjectFile(*window, project_file) == ProjectOpenResult::kOpened, c.opens);
         Yield();
         EXPECT_EQ(window->Session().Folder() != shown_before, c.opens);

@@ -7,7 +7,6 @@
 // half-made folder behind.
 #include <gtest/gtest.h>
 #include <wx/image.h>
-#include <wx/timer.h>
 #include <wx/utils.h>
 
 #include <filesystem>
@@ -37,9 +36,9 @@
 #include "tests/support/file_size_limit.h"
 #include "tests/support/gui_test_support.h"
 #include "tests/support/temp_home.h"
+#include "tests/support/warning_box_answers.h"
 #include "text/base_text_view.h"
 #include "text/text_panel.h"
-#include "widgets/warn_box.h"
 
 namespace fs = std::filesystem;
 using penwick::test::DialogAnswers;
@@ -67,24 +66,6 @@ std::string Noise(size_t size, uint32_t seed) {
 std::string Documents() {
     return HomeFolder() + "/Documents";
 }
-
-// Presses the first button of every warning box shown while it lives (the
-// program's own modal boxes), counting them.
-class WarningBoxAnswers : public wxTimer {
-  public:
-    WarningBoxAnswers() { Start(20); }
-    ~WarningBoxAnswers() override { Stop(); }
-    void Notify() override {
-        for (wxWindow* top : wxTopLevelWindows) {
-            if (auto* box = dynamic_cast<WarnBox*>(top); box && box->IsShown()) {
-                ++shown;
-                box->ButtonPressed(1);
-                return;
-            }
-        }
-    }
-    int shown = 0;
-};
 
 // One command: with room on the disk, `prepare` makes the state it starts
 // from and names the files that must come through whole; `run` is the
@@ -308,7 +289,7 @@ TEST_P(FullDiskCommand, ReportsFailureSaysSoAndKeepsThePreviousFilesWhole) {
     bool reported_done = true;
     int warning_boxes = 0;
     {
-        WarningBoxAnswers warnings;
+        penwick::test::WarningBoxAnswers warnings;
         penwick::test::FileSizeLimit full_disk(kRoomLeft);
         reported_done = command.run(*window, answers);
         Yield();
