@@ -34,6 +34,7 @@
 #include "settings/xml_document_file.h"
 #include "settings/xml_element.h"
 #include "tests/reliability/isolated_case.h"
+#include "tests/reliability/quiet_window.h"
 #include "tests/support/file_permissions.h"
 #include "tests/support/temp_home.h"
 #include "text/paper_info.h"
@@ -232,24 +233,6 @@ void MakeProjectFolder(const std::string& folder, const std::string& title) {
     record.uuid = kProjectUuid;
     record.SaveProjectInfo(folder);
 }
-
-// A main window reduced to what the project store and a restore ask of it.
-struct QuietWindow : INotebookRestoreWindow, IProjectWindow {
-    std::vector<std::string> errors;
-    void ShowRestoreError(const std::string& message) override { errors.push_back(message); }
-    void ShowRestoreProgress(std::size_t, std::size_t) override {}
-    void ClearUndo() override {}
-    void ReleaseProjectLock() override {}
-    void RetakeProjectLock() override {}
-    void OpenWorkingFolder(const std::string&) override {}
-    void SetNotebookFile(const std::string&) override {}
-    IProjectWindow* ProjectWindow() override { return this; }
-    int AskWriter(const std::string&, const std::vector<std::string>&, int) override { return -1; }
-    bool SaveOpenFolderToNewFile(const std::string&) override { return false; }
-    std::string GetProjectFolder() const override { return {}; }
-    ProjectInfo* CurrentProject() const override { return nullptr; }
-    void SetCurrentProject(ProjectInfo*) override {}
-};
 
 std::string NotesVerdict(const NotesFileContents& read) {
     for (const DeskItem& item : read.items) {

@@ -25,6 +25,7 @@
 #include "projects/user_moods_file.h"
 #include "projects/zip_archive.h"
 #include "settings/preferences.h"
+#include "tests/reliability/quiet_window.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/temp_home.h"
 #include "text/paper_info.h"
@@ -101,24 +102,6 @@ void MakeProjectFolder(const std::string& folder, const std::string& pad) {
     record.uuid = "0d1c3a52-1111-2222-3333-444455556666";
     record.SaveProjectInfo(folder);
 }
-
-// A main window reduced to what the project store and a restore ask of it.
-struct QuietWindow : INotebookRestoreWindow, IProjectWindow {
-    std::vector<std::string> errors;
-    void ShowRestoreError(const std::string& message) override { errors.push_back(message); }
-    void ShowRestoreProgress(std::size_t, std::size_t) override {}
-    void ClearUndo() override {}
-    void ReleaseProjectLock() override {}
-    void RetakeProjectLock() override {}
-    void OpenWorkingFolder(const std::string&) override {}
-    void SetNotebookFile(const std::string&) override {}
-    IProjectWindow* ProjectWindow() override { return this; }
-    int AskWriter(const std::string&, const std::vector<std::string>&, int) override { return -1; }
-    bool SaveOpenFolderToNewFile(const std::string&) override { return false; }
-    std::string GetProjectFolder() const override { return {}; }
-    ProjectInfo* CurrentProject() const override { return nullptr; }
-    void SetCurrentProject(ProjectInfo*) override {}
-};
 
 // One writer: what is on disk before (written with room to spare), and the
 // write of a larger version made while the disk is full, which reports
