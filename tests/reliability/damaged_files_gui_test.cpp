@@ -36,6 +36,7 @@
 #include "tests/support/app_store_test.h"
 #include "tests/support/dialog_answers.h"
 #include "tests/support/gui_test_support.h"
+#include "tests/support/pseudo_random.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/warning_box_answers.h"
 #include "text/base_text_view.h"
@@ -136,13 +137,7 @@ void Replace(const std::string& path, const std::string& bytes) {
 }
 
 std::string Garbage(size_t size) {
-    std::string bytes(size, '\0');
-    uint32_t state = 977;
-    for (char& byte : bytes) {
-        state = state * 1103515245u + 12345u;
-        byte = static_cast<char>(state >> 24);
-    }
-    return bytes;
+    return penwick::test::PseudoRandomBytes(size, 977);
 }
 
 std::string Paper(const std::string& width, const std::string& height, const std::string& lines) {

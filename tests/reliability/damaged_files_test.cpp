@@ -36,6 +36,7 @@
 #include "tests/reliability/isolated_case.h"
 #include "tests/reliability/quiet_window.h"
 #include "tests/support/file_permissions.h"
+#include "tests/support/pseudo_random.h"
 #include "tests/support/temp_home.h"
 #include "text/paper_info.h"
 #include "text/text_encoding.h"
@@ -114,13 +115,7 @@ std::string DamageName(Damage damage) {
 }
 
 std::string Garbage(size_t size) {
-    std::string bytes(size, '\0');
-    uint32_t state = 12345;
-    for (char& byte : bytes) {
-        state = state * 1103515245u + 12345u;
-        byte = static_cast<char>(state >> 24);
-    }
-    return bytes;
+    return penwick::test::PseudoRandomBytes(size, 12345);
 }
 
 std::string ReplaceMark(std::string bytes, const std::string& with) {

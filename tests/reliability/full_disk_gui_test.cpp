@@ -35,6 +35,7 @@
 #include "tests/support/dialog_answers.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/gui_test_support.h"
+#include "tests/support/pseudo_random.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/warning_box_answers.h"
 #include "text/base_text_view.h"
@@ -55,12 +56,7 @@ constexpr rlim_t kRoomLeft = 4096;
 // Words of random letters: they hardly compress, so an archive of them is
 // nearly as large, and the text views lay them out quickly.
 std::string Noise(size_t size, uint32_t seed) {
-    std::string noise(size, 'a');
-    for (size_t i = 0; i < noise.size(); ++i) {
-        seed = seed * 1103515245u + 12345u;
-        noise[i] = i % 8 == 7 ? ' ' : static_cast<char>('a' + (seed >> 24) % 26);
-    }
-    return noise;
+    return penwick::test::PseudoRandomLetters(size, seed, 7);
 }
 
 std::string Documents() {

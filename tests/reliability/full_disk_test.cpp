@@ -27,6 +27,7 @@
 #include "settings/preferences.h"
 #include "tests/reliability/quiet_window.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/pseudo_random.h"
 #include "tests/support/temp_home.h"
 #include "text/paper_info.h"
 #include "twitter/twitter_account.h"
@@ -85,13 +86,7 @@ std::string Differences(const std::map<std::string, std::string>& before,
 
 // Letters that do not compress, so an archive of them is as large.
 std::string Noise(size_t size) {
-    std::string noise(size, 'a');
-    uint32_t state = 7;
-    for (char& c : noise) {
-        state = state * 1103515245u + 12345u;
-        c = static_cast<char>('a' + (state >> 24) % 26);
-    }
-    return noise;
+    return penwick::test::PseudoRandomLetters(size, 7);
 }
 
 void MakeProjectFolder(const std::string& folder, const std::string& pad) {
