@@ -249,6 +249,16 @@ std::string NotesVerdict(const NotesFileContents& read) {
            Count(read.items.size(), "items");
 }
 
+// A data folder with one project, listed in "open_files".
+void MakeListedProject(const std::string& root) {
+    const std::string data = root + "/data";
+    MakeProjectFolder(data + "/file_0", kMark);
+    Preferences prefs;
+    ProjectStore store(data, prefs);
+    store.ScanProjectFolders(nullptr, true);
+    store.SaveProjectLists();
+}
+
 const std::vector<Reader>& Readers() {
     static const std::vector<Reader> readers = {
         {"XmlElement", "doc.xml",
@@ -298,15 +308,7 @@ const std::vector<Reader>& Readers() {
              const bool read = prefs.ReadConf(root + "/conf");
              return std::string(read ? "read" : "defaults") + KeptAside(root + "/conf");
          }},
-        {"OpenFiles", "data/open_files",
-         [](const std::string& root) {
-             const std::string data = root + "/data";
-             MakeProjectFolder(data + "/file_0", kMark);
-             Preferences prefs;
-             ProjectStore store(data, prefs);
-             store.ScanProjectFolders(nullptr, true);
-             store.SaveProjectLists();
-         },
+        {"OpenFiles", "data/open_files", MakeListedProject,
          [](const std::string& root) -> std::string {
              Preferences prefs;
              ProjectStore store(root + "/data", prefs);
@@ -315,15 +317,7 @@ const std::vector<Reader>& Readers() {
          }},
         // The start's choice of a working folder, from the lists and the
         // project the preferences name as selected.
-        {"StartFolderChoice", "data/open_files",
-         [](const std::string& root) {
-             const std::string data = root + "/data";
-             MakeProjectFolder(data + "/file_0", kMark);
-             Preferences prefs;
-             ProjectStore store(data, prefs);
-             store.ScanProjectFolders(nullptr, true);
-             store.SaveProjectLists();
-         },
+        {"StartFolderChoice", "data/open_files", MakeListedProject,
          [](const std::string& root) -> std::string {
              Preferences prefs;
              ProjectStore store(root + "/data", prefs);
