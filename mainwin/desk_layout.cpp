@@ -20,14 +20,14 @@ DeskLayout ComputeDeskLayout(const DeskLayoutInput& in) {
     int margin_x = in.bare_page ? 5 : 200;
     int margin_y = 5;
     out.desk_width = static_cast<int>(page_width + 2 * margin_x);
-    out.desk_height = static_cast<int>(page_height + 10);
+    out.desk_height = static_cast<int>(page_height + 10 + in.count_room);
     // A desk smaller than the view is widened to it with the page centred.
     if (out.desk_width < width) {
         margin_x = static_cast<int>((width - page_width) / 2);
         out.desk_width = width;
     }
     if (out.desk_height < height) {
-        margin_y = static_cast<int>((height - page_height) / 2);
+        margin_y = static_cast<int>((height - page_height - in.count_room) / 2);
         out.desk_height = height;
     }
     out.pad_left = margin_x;

@@ -66,3 +66,21 @@ std::size_t CountWords(std::string_view utf8) {
     }
     return words;
 }
+
+std::string GroupThousands(long long number) {
+    const bool negative = number < 0;
+    std::string digits = std::to_string(negative ? -number : number);
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) {
+        digits.insert(static_cast<std::size_t>(at), ",");
+    }
+    return negative ? "-" + digits : digits;
+}
+
+std::string WordCountCaption(std::size_t words, long today, long goal) {
+    std::string caption =
+        GroupThousands(static_cast<long long>(words)) + (words == 1 ? " word" : " words");
+    if (goal > 0) {
+        caption += " \u00b7 today " + GroupThousands(today) + " of " + GroupThousands(goal);
+    }
+    return caption;
+}

@@ -103,3 +103,27 @@ TEST(WordCountWorker, CountsTheLatestTextOnItsThread) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WordCountCaption, ReadsWithAndWithoutAGoal) {
+    struct Case {
+        std::size_t words;
+        long today;
+        long goal;
+        const char* caption;
+    } const cases[] = {
+        {0, 0, 0, "0 words"},
+        {1, 1, 0, "1 word"},
+        {2315, 812, 0, "2,315 words"},
+        {2315, 812, 1000, "2,315 words · today 812 of 1,000"},
+        {1, 0, 250, "1 word · today 0 of 250"},
+        {1234567, 1000000, 999, "1,234,567 words · today 1,000,000 of 999"},
+        {999, 0, 0, "999 words"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(WordCountCaption(c.words, c.today, c.goal), c.caption);
+    }
+}
+
+}  // namespace
