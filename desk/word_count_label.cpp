@@ -91,9 +91,10 @@ void WordCountLabel::StartCount() {
         return;
     }
     if (!m_worker) {
-        m_worker = std::make_unique<WordCountWorker>([this](std::uint64_t ticket, std::size_t words) {
-            CallAfter([this, ticket, words] { CountCameBack(ticket, words); });
-        });
+        m_worker =
+            std::make_unique<WordCountWorker>([this](std::uint64_t ticket, std::size_t words) {
+                CallAfter([this, ticket, words] { CountCameBack(ticket, words); });
+            });
     }
     m_asked_text = m_pad->control()->replacements();
     m_asked = m_worker->Count(m_pad->text_utf8());

@@ -74,11 +74,11 @@ class WordCountLabel : public LabelBox,
     base_text_view* m_pad = nullptr;
     std::unique_ptr<Timer> m_wait;
     std::unique_ptr<WordCountWorker> m_worker;
-    std::uint64_t m_asked = 0;           // the ticket of the latest count asked for
-    unsigned long m_asked_text = 0;      // the pad's replacements when it was asked
-    unsigned long m_counted_text = 0;    // the same for the count shown
+    std::uint64_t m_asked = 0;         // the ticket of the latest count asked for
+    unsigned long m_asked_text = 0;    // the pad's replacements when it was asked
+    unsigned long m_counted_text = 0;  // the same for the count shown
     std::size_t m_words = 0;
     bool m_counted = false;
     bool m_goal_reached = false;
-    bool m_placed_shown = false;         // what Place last said
+    bool m_placed_shown = false;  // what Place last said
 };

@@ -10,9 +10,9 @@ class wxWindow;
 
 // The modal "Preferences" window: the pad and notes fonts forced at start
 // and how faces are picked, the pad's scroll bar, its word count and the
-// daily goal, and the buttons of the menu column. There is no OK or Cancel: every control writes its
-// preference at once, and then all controls are read back from the store,
-// so each shows what is stored.
+// daily goal, and the buttons of the menu column. There is no OK or Cancel: every control writes
+// its preference at once, and then all controls are read back from the store, so each shows what is
+// stored.
 class PrefsWin : public wxDialog {
   public:
     // The controls' ids.
