@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+#include <wx/image.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
+#include "desk/main_back.h"
+#include "desk/word_count_label.h"
+#include "mainwin/command_table.h"
+#include "mainwin/file_commands.h"
+#include "mainwin/main_window.h"
+#include "mainwin/project_session.h"
+#include "mainwin/projects_view.h"
+#include "mainwin/tests/main_window_test.h"
+#include "platform/file_system.h"
+#include "store/app_store.h"
+#include "tests/support/temp_home.h"
+#include "text/base_text_view.h"
+#include "text/text_panel.h"
+
+using penwick::test::ReadFile;
+using penwick::test::WaitUntil;
+using penwick::test::Yield;
+
+namespace {
+
+class WordCountTest : public penwick::test::MainWindowTestBase {
+  protected:
+    static WordCountLabel* Label(MainWindow* window) {
+        return window->GetProjectsView()->Desk()->WordCount();
+    }
+    // Types at the end of the pad, as the writer's edits arrive, and waits
+    // for the count to come back.
+    static void Type(MainWindow* window, const std::string& text) {
+        text_panel* pad = window->GetProjectsView()->ActivePad()->control();
+        pad->SetInsertionPointEnd();
+        pad->WriteText(wxString::FromUTF8(text));
+        WaitForCount(window);
+    }
+    static void WaitForCount(MainWindow* window) {
+        Yield();
+        ASSERT_TRUE(WaitUntil([window] { return !Label(window)->Counting(); }));
+        Yield();
+    }
+    static std::string Caption(MainWindow* window) {
+        return Label(window)->GetText().utf8_string();
+    }
+    static long Today() { return g_store->History().WordsToday(); }
+    // The colour in the middle of the label's left end, where no text lies.
+    static wxColour LabelBackground(MainWindow* window) {
+        const wxImage image = Label(window)->BackgroundPicture().ConvertToImage();
+        return wxColour(image.GetRed(2, image.GetHeight() / 2),
+                        image.GetGreen(2, image.GetHeight() / 2),
+                        image.GetBlue(2, image.GetHeight() / 2));
+    }
+};
+
+TEST_F(WordCountTest, WordsAddedTodayAddUpAcrossProjectsAndARestart) {
+    MainWindow* window = NewWindow("Words the project opened with.");
+    WaitForCount(window);
+    EXPECT_EQ(Label(window)->Words(), 5u);
+    EXPECT_EQ(Today(), 0);  // opening counts nothing
+    Type(window, " Two more.");
+    EXPECT_EQ(Label(window)->Words(), 7u);
+    EXPECT_EQ(Today(), 2);
+    const std::string first = window->Session().Folder();
+    ASSERT_TRUE(window->Session().Save());
+
+    // A second project: its text is a new base.
+    window->StartNewProject();
+    WaitForCount(window);
+    EXPECT_EQ(Label(window)->Words(), 0u);
+    Type(window, "A well-known start, three words? Six.");
+    EXPECT_EQ(Today(), 8);
+    // Taking words away takes them off today.
+    text_panel* pad = window->GetProjectsView()->ActivePad()->control();
+    pad->Remove(pad->GetLastPosition() - 5, pad->GetLastPosition());
+    WaitForCount(window);
+    EXPECT_EQ(Today(), 7);
+    ASSERT_TRUE(window->Session().Save());
+
+    // Back to the first: switching counts nothing either.
+    ASSERT_TRUE(ShowWorkingFolder(*window, first));
+    WaitForCount(window);
+    EXPECT_EQ(Label(window)->Words(), 7u);
+    EXPECT_EQ(Today(), 7);
+    Type(window, " Last one");
+    EXPECT_EQ(Today(), 9);
+
+    // Closing saves the history; the next start reads it back.
+    window->Close();
+    Yield();
+    EXPECT_NE(ReadFile(g_store->Paths().writing_history).find("words=\"9\""), std::string::npos);
+    delete g_store;
+    g_store = new AppStore;
+    g_store->LoadPreferences();
+    EXPECT_EQ(Today(), 9);
+    g_store->SetIntPref("daily_goal", 1000);
+    window = OpenWindow(first);
+    WaitForCount(window);
+    EXPECT_EQ(Caption(window), "9 words · today 9 of 1,000");
+    EXPECT_EQ(Today(), 9);
+}
+
+TEST_F(WordCountTest, TheCaptionShowsTheGoalAndTurnsAmberWhenItIsReached) {
+    MainWindow* window = NewWindow("One");
+    WaitForCount(window);
+    EXPECT_EQ(Caption(window), "1 word");
+    const wxColour plain = LabelBackground(window);
+
+    g_store->SetIntPref("daily_goal", 3);
+    g_store->NotifyPrefsUsers();
+    Yield();
+    EXPECT_EQ(Caption(window), "1 word · today 0 of 3");
+    EXPECT_FALSE(Label(window)->GoalReached());
+    Type(window, " two three");
+    EXPECT_EQ(Caption(window), "3 words · today 2 of 3");
+    EXPECT_EQ(LabelBackground(window), plain);
+    Type(window, " four");
+    EXPECT_EQ(Caption(window), "4 words · today 3 of 3");
+    EXPECT_TRUE(Label(window)->GoalReached());
+    // The lit amber laid over the mood: warm, clearly unlike the plain veil.
+    const wxColour lit = LabelBackground(window);
+    EXPECT_GT(lit.Red(), lit.Blue() + 60) << lit.GetAsString().utf8_string();
+    EXPECT_GT(lit.Green(), lit.Blue() + 20) << lit.GetAsString().utf8_string();
+    EXPECT_NE(lit, plain);
+
+    g_store->SetIntPref("daily_goal", 0);
+    g_store->NotifyPrefsUsers();
+    Yield();
+    EXPECT_EQ(Caption(window), "4 words");
+    EXPECT_EQ(LabelBackground(window), plain);
+}
+
+TEST_F(WordCountTest, TheLabelLiesUnderThePadAndFollowsIt) {
+    MainWindow* window = NewWindow("Some words");
+    WaitForCount(window);
+    MainBack* desk = window->GetProjectsView()->Desk();
+    WordCountLabel* label = Label(window);
+    const auto under_pad = [&] {
+        const wxRect pad = window->GetProjectsView()->ActivePad()->GetRect();
+        const wxRect rect = label->GetRect();
+        return label->IsShown() && rect.x == pad.x && rect.width == pad.width &&
+               rect.y == pad.GetBottom() + 1 + WordCountLabel::kGap &&
+               rect.GetBottom() < desk->GetClientSize().y;
+    };
+    EXPECT_TRUE(under_pad());
+
+    RunCommand(*window, kCmdZoomIn);
+    Yield();
+    EXPECT_TRUE(under_pad());
+    RunCommand(*window, kCmdZoom50);
+    Yield();
+    EXPECT_TRUE(under_pad());
+
+    RunCommand(*window, kCmdTogglePad);
+    ASSERT_TRUE(WaitUntil([desk] { return desk->HideProgress() == 1.0; }));
+    EXPECT_FALSE(label->IsShown());
+    RunCommand(*window, kCmdTogglePad);
+    ASSERT_TRUE(WaitUntil([desk] { return !desk->PadHidden(); }));
+    Yield();
+    EXPECT_TRUE(under_pad());
+
+    window->ShowFrameFullScreen(true, false);
+    Yield(20);
+    EXPECT_TRUE(under_pad());
+    window->ShowFrameFullScreen(false, false);
+    Yield(20);
+    EXPECT_TRUE(under_pad());
+}
+
+TEST_F(WordCountTest, TurnedOffItIsHiddenAndCountsNothing) {
+    MainWindow* window = NewWindow("Three words here");
+    WaitForCount(window);
+    g_store->SetBoolPref("word_count", false);
+    g_store->NotifyPrefsUsers();
+    Yield();
+    EXPECT_FALSE(Label(window)->IsShown());
+    text_panel* pad = window->GetProjectsView()->ActivePad()->control();
+    pad->SetInsertionPointEnd();
+    pad->WriteText(" and more words");
+    Yield();
+    EXPECT_FALSE(Label(window)->Counting());
+    EXPECT_EQ(Label(window)->Words(), 3u);
+    EXPECT_EQ(Today(), 0);
+
+    // Back on, the text as it is now is the base.
+    g_store->SetBoolPref("word_count", true);
+    g_store->NotifyPrefsUsers();
+    WaitForCount(window);
+    EXPECT_TRUE(Label(window)->IsShown());
+    EXPECT_EQ(Label(window)->Words(), 6u);
+    EXPECT_EQ(Today(), 0);
+}
+
+}  // namespace
