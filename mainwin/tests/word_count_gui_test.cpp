@@ -14,11 +14,13 @@
 #include "mainwin/projects_view.h"
 #include "mainwin/tests/main_window_test.h"
 #include "platform/file_system.h"
+#include "projects/zip_archive.h"
 #include "store/app_store.h"
 #include "tests/support/temp_home.h"
 #include "text/base_text_view.h"
 #include "text/text_panel.h"
 
+using penwick::test::MakeScratchFolder;
 using penwick::test::ReadFile;
 using penwick::test::WaitUntil;
 using penwick::test::Yield;
@@ -192,6 +194,29 @@ TEST_F(WordCountTest, TurnedOffItIsHiddenAndCountsNothing) {
     EXPECT_TRUE(Label(window)->IsShown());
     EXPECT_EQ(Label(window)->Words(), 6u);
     EXPECT_EQ(Today(), 0);
+}
+
+TEST_F(WordCountTest, TheHistoryTravelsInNoteBooks) {
+    g_store->SetIntPref("daily_goal", 50);
+    MainWindow* window = NewWindow("Before the note book");
+    WaitForCount(window);
+    Type(window, " two words");
+    EXPECT_EQ(Today(), 2);
+    const std::string notebook = g_store->Paths().projects_folder + "/history.pwkb";
+    ASSERT_TRUE(SaveNotebookTo(*window, notebook));
+    const std::string unpacked = MakeScratchFolder("unpacked");
+    ASSERT_TRUE(UnpackArchive(notebook, unpacked).Clean());
+    EXPECT_NE(ReadFile(unpacked + "/writing_history.xml").find("words=\"2\" goal=\"50\""),
+              std::string::npos);
+
+    Type(window, " and three more");
+    EXPECT_EQ(Today(), 5);
+    ASSERT_TRUE(window->Session().Save());
+    OpenNotebook(*window, false, notebook);
+    WaitForCount(window);
+    // The note book's own history, and its pad is a base, not words written.
+    EXPECT_EQ(Today(), 2);
+    EXPECT_EQ(Caption(window), "6 words · today 2 of 50");
 }
 
 }  // namespace
