@@ -65,7 +65,9 @@ void WordCountLabel::Follow(base_text_view* pad) {
 
 void WordCountLabel::Place(const PixelRect& page, bool pad_shown) {
     m_placed_shown = pad_shown;
-    const wxRect rect(page.x, page.y + page.height + kGap, page.width, kHeight);
+    const int width = std::min(page.width, kMaxWidth);
+    const wxRect rect(page.x + (page.width - width) / 2, page.y + page.height + kGap, width,
+                      kHeight);
     if (GetRect() != rect) {
         SetSize(rect);
     }

@@ -33,8 +33,9 @@ class WordCountLabel : public LabelBox,
     // The lit amber of the program's glowing buttons, laid over the mood
     // once the day's goal is reached.
     static const wxColour kGoalVeil;
-    // The label's height on the desk, and the gap above it.
+    // The label's height on the desk, the gap above it and its widest.
     static constexpr int kHeight = 18;
+    static constexpr int kMaxWidth = 300;
     static constexpr int kGap = 3;
 
     explicit WordCountLabel(wxWindow* desk);
@@ -43,7 +44,7 @@ class WordCountLabel : public LabelBox,
     // Counts the words of that pad view from now on (null: none); its first
     // count is a base.
     void Follow(base_text_view* pad);
-    // Lays the label under the pad's page, as wide as the page, or hides it
+    // Lays the label in the middle under the pad's page, or hides it
     // (while the pad is folded away or fills the surface, or counting is
     // off).
     void Place(const PixelRect& page, bool pad_shown);

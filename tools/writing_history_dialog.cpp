@@ -37,29 +37,46 @@ WritingHistoryDialog::WritingHistoryDialog(wxWindow* main_window, const WritingH
     m_today = "Today " + GroupThousands(today.words) +
               (goal > 0 ? " of " + GroupThousands(goal) : std::string()) + " words";
 
-    // The chart: as wide as 30 bars allow, centred, its top a tenth above
-    // the most words or the highest goal.
-    const wxSize size = GetClientSize();
+    // The chart's top lies a tenth above the most words or the highest goal.
+    long highest = goal;
+    for (const WritingDay& day : m_days) {
+        highest = std::max({highest, day.words, day.goal});
+    }
+    m_top_words = std::max(highest + highest / 10, 10L);
+    m_goal = goal;
+
+    m_close_button = new ImageButton(this, this, "close", kCloseButton, wxID_ANY, wxPoint(0, 5));
+    m_close_button->SetPaintBackground(true);
+    // The toolkit gives the dialog its size later: the area it covers is
+    // what the chart is laid out in until then.
+    Arrange(ClientAreaOnScreen(main_window).GetSize());
+    Bind(wxEVT_PAINT, &WritingHistoryDialog::OnPaint, this);
+    Bind(wxEVT_SIZE, &WritingHistoryDialog::OnSize, this);
+    Bind(wxEVT_CHAR_HOOK, &WritingHistoryDialog::OnCharHook, this);
+}
+
+void WritingHistoryDialog::Arrange(const wxSize& size) {
+    // As wide as 30 bars allow, centred.
     const int step = std::clamp((size.x - 2 * kSideRoom) / kDays, 4, kMaxBarStep);
     const int width = step * kDays;
     m_chart = wxRect((size.x - width) / 2, kTopRoom, width,
                      std::max(size.y - kTopRoom - kBottomRoom, 40));
-    long highest = 0;
-    for (const WritingDay& day : m_days) {
-        highest = std::max({highest, day.words, day.goal});
+    m_goal_y = -1;
+    if (m_goal > 0) {
+        m_goal_y = m_chart.GetBottom() - static_cast<int>(m_goal * m_chart.height / m_top_words);
     }
-    highest = std::max(highest, goal);
-    m_top_words = std::max(highest + highest / 10, 10L);
-    if (goal > 0) {
-        m_goal_y = m_chart.GetBottom() - static_cast<int>(goal * m_chart.height / m_top_words);
-    }
+    m_close_button->Move(size.x - 86, 5);
+    Render(size);
+}
 
-    m_close_button =
-        new ImageButton(this, this, "close", kCloseButton, wxID_ANY, wxPoint(size.x - 86, 5));
-    m_close_button->SetPaintBackground(true);
-    Bind(wxEVT_PAINT, &WritingHistoryDialog::OnPaint, this);
-    Bind(wxEVT_CHAR_HOOK, &WritingHistoryDialog::OnCharHook, this);
-    Render();
+void WritingHistoryDialog::OnSize(wxSizeEvent&) {
+    // Not skipped: the toolkit would stretch the one child, the close
+    // button, over the whole dialog.
+    const wxSize size = GetClientSize();
+    if (size.x > 0 && size.y > 0 && size != m_picture.GetSize()) {
+        Arrange(size);
+        Refresh(false);
+    }
 }
 
 std::string WritingHistoryDialog::StreakCaption(int days) {
@@ -93,8 +110,7 @@ void WritingHistoryDialog::DrawCaption(wxDC& dc, const wxString& text, const wxR
     page.DrawFirstPage(dc);
 }
 
-void WritingHistoryDialog::Render() {
-    const wxSize size = GetClientSize();
+void WritingHistoryDialog::Render(const wxSize& size) {
     m_picture = wxBitmap(std::max(size.x, 1), std::max(size.y, 1), 24);
     wxMemoryDC dc(m_picture);
 
@@ -150,9 +166,6 @@ void WritingHistoryDialog::ButtonPressed(int) {
 
 void WritingHistoryDialog::OnPaint(wxPaintEvent&) {
     wxPaintDC dc(this);
-    if (GetClientSize() != m_picture.GetSize()) {
-        Render();
-    }
     dc.DrawBitmap(m_picture, 0, 0);
 }
 

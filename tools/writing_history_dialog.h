@@ -50,7 +50,11 @@ class WritingHistoryDialog : public CoverDialog, public IButtonUser {
     void ButtonPressed(int button_id) override;
 
   private:
-    void Render();
+    // Lays the chart and the close button out in a dialog of that size and
+    // draws the picture.
+    void Arrange(const wxSize& size);
+    void Render(const wxSize& size);
+    void OnSize(wxSizeEvent& event);
     void DrawCaption(wxDC& dc, const wxString& text, const wxRect& box, bool centred);
     void OnPaint(wxPaintEvent& event);
     void OnCharHook(wxKeyEvent& event);
@@ -59,6 +63,7 @@ class WritingHistoryDialog : public CoverDialog, public IButtonUser {
     std::string m_streak;
     std::string m_today;
     long m_top_words = 1;  // the words at the top of the chart
+    long m_goal = 0;
     wxRect m_chart;
     int m_goal_y = -1;
     wxBitmap m_picture;

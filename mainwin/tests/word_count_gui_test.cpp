@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <wx/image.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <string>
@@ -19,6 +20,8 @@
 #include "tests/support/temp_home.h"
 #include "text/base_text_view.h"
 #include "text/text_panel.h"
+#include "tools/writing_history_dialog.h"
+#include "widgets/image_button.h"
 
 using penwick::test::MakeScratchFolder;
 using penwick::test::ReadFile;
@@ -143,7 +146,9 @@ TEST_F(WordCountTest, TheLabelLiesUnderThePadAndFollowsIt) {
     const auto under_pad = [&] {
         const wxRect pad = window->GetProjectsView()->ActivePad()->GetRect();
         const wxRect rect = label->GetRect();
-        return label->IsShown() && rect.x == pad.x && rect.width == pad.width &&
+        const int width = std::min(pad.width, WordCountLabel::kMaxWidth);
+        return label->IsShown() && rect.width == width &&
+               rect.x == pad.x + (pad.width - width) / 2 &&
                rect.y == pad.GetBottom() + 1 + WordCountLabel::kGap &&
                rect.GetBottom() < desk->GetClientSize().y;
     };
@@ -217,6 +222,44 @@ TEST_F(WordCountTest, TheHistoryTravelsInNoteBooks) {
     // The note book's own history, and its pad is a base, not words written.
     EXPECT_EQ(Today(), 2);
     EXPECT_EQ(Caption(window), "6 words · today 2 of 50");
+}
+
+}  // namespace
+namespace {
+
+// The command from the Edit menu covers the window with the chart, its close
+// button in the top right corner, until that button is pressed.
+TEST_F(WordCountTest, WritingHistoryCoversTheWindowUntilClosed) {
+    MainWindow* window = NewWindow("Some words");
+    bool seen = false;
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        for (wxWindow* top : wxTopLevelWindows) {
+            auto* chart = dynamic_cast<WritingHistoryDialog*>(top);
+            if (!chart) {
+                continue;
+            }
+            seen = true;
+            EXPECT_EQ(chart->GetScreenRect(), CoverDialog::ClientAreaOnScreen(window));
+            const wxSize size = chart->GetClientSize();
+            EXPECT_EQ(chart->Picture().GetSize(), size);
+            ImageButton* close = chart->CloseButton();
+            EXPECT_EQ(close->GetPosition(), wxPoint(size.x - 86, 5));
+            // What the display shows is the chart's picture.
+            const wxImage shown = penwick::test::CaptureWindow(chart);
+            const wxImage picture = chart->Picture().ConvertToImage();
+            const wxPoint title(size.x / 2, 30);
+            EXPECT_EQ(wxColour(shown.GetRed(title.x, title.y), shown.GetGreen(title.x, title.y),
+                               shown.GetBlue(title.x, title.y)),
+                      wxColour(picture.GetRed(title.x, title.y), picture.GetGreen(title.x, title.y),
+                               picture.GetBlue(title.x, title.y)));
+            penwick::test::SendMouse(close, wxEVT_LEFT_DOWN, 10, 10);
+            penwick::test::SendMouse(close, wxEVT_LEFT_UP, 10, 10);
+        }
+    });
+    timer.StartOnce(800);
+    window->MenuCommand(kCmdWritingHistory);
+    EXPECT_TRUE(seen);
 }
 
 }  // namespace
