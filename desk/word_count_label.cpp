@@ -122,7 +122,13 @@ void WordCountLabel::CountCameBack(std::uint64_t ticket, std::size_t words) {
 
 void WordCountLabel::ShowCount() {
     const long goal = DailyGoal();
-    const long today = g_store ? g_store->History().WordsToday() : 0;
+    long today = 0;
+    if (g_store) {
+        // Today is measured against the goal set now, whatever it was when
+        // today's first words were written.
+        g_store->History().SetGoal(goal);
+        today = g_store->History().WordsToday();
+    }
     m_goal_reached = goal > 0 && today >= goal;
     SetVeilColour(m_goal_reached ? kGoalVeil : kPlainVeil);
     SetText(WordCountCaption(m_words, today, goal));
@@ -142,9 +148,6 @@ void WordCountLabel::PrefsChanged() {
         StopCounting();
     } else if (!m_counted && !Counting()) {
         callback(0);
-    }
-    if (g_store) {
-        g_store->History().SetGoal(DailyGoal());
     }
     if (wanted != IsShown() && m_placed_shown) {
         // The desk gives or takes the label's room under the pad.

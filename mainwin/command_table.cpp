@@ -153,8 +153,10 @@ void ShowTwitter(MainWindow& window) {
 }
 
 void ShowWritingHistory(MainWindow& window) {
-    WritingHistoryDialog chart(&window, g_store->History(),
-                               std::max(g_store->GetIntPref("daily_goal"), 0));
+    const long goal = std::max(g_store->GetIntPref("daily_goal"), 0);
+    // Today is measured against the goal set now.
+    g_store->History().SetGoal(goal);
+    WritingHistoryDialog chart(&window, g_store->History(), goal);
     chart.ShowCovering();
 }
 

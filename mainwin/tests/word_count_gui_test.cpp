@@ -131,6 +131,14 @@ TEST_F(WordCountTest, TheCaptionShowsTheGoalAndTurnsAmberWhenItIsReached) {
     EXPECT_GT(lit.Green(), lit.Blue() + 20) << lit.GetAsString().utf8_string();
     EXPECT_NE(lit, plain);
 
+    // A goal raised later in the day is what today is measured against.
+    g_store->SetIntPref("daily_goal", 10);
+    g_store->NotifyPrefsUsers();
+    Yield();
+    EXPECT_FALSE(Label(window)->GoalReached());
+    EXPECT_EQ(g_store->History().Day(g_store->History().Today()).goal, 10);
+    EXPECT_EQ(LabelBackground(window), plain);
+
     g_store->SetIntPref("daily_goal", 0);
     g_store->NotifyPrefsUsers();
     Yield();
