@@ -26,6 +26,7 @@
 #include "store/app_store.h"
 #include "text/base_text_view.h"
 #include "text/text_panel.h"
+#include "text/word_count.h"
 
 namespace {
 
@@ -71,6 +72,18 @@ void WaitForCount(WordCountLabel* label) {
     while (label->Counting()) {
         DrainEvents();
     }
+}
+
+// The count alone, on the worker's side: 1 MB of prose.
+void BM_CountWords_Megabyte(benchmark::State& state) {
+    const std::string text = MegabytePad().utf8_string();
+    std::size_t words = 0;
+    for (auto _ : state) {
+        words = CountWords(text);
+        benchmark::DoNotOptimize(words);
+    }
+    state.counters["words"] = static_cast<double>(words);
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
 
 void TypeIntoMegabytePad(benchmark::State& state, bool aids) {
@@ -135,6 +148,7 @@ void BM_Open_AidsOn(benchmark::State& state) {
 
 }  // namespace
 
+BENCHMARK(BM_CountWords_Megabyte)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Type_AidsOff)->Unit(benchmark::kMicrosecond)->Iterations(1000)->UseRealTime();
 BENCHMARK(BM_Type_AidsOn)->Unit(benchmark::kMicrosecond)->Iterations(1000)->UseRealTime();
 BENCHMARK(BM_Open_AidsOff)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();

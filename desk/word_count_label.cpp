@@ -28,7 +28,9 @@ long DailyGoal() {
 const wxColour WordCountLabel::kGoalVeil(255, 176, 70, 170);
 
 WordCountLabel::WordCountLabel(wxWindow* desk)
-    : LabelBox(desk, "Verdana", true), m_wait(std::make_unique<Timer>(this, kWaitTimerId)) {
+    : LabelBox(desk, "Verdana", true),
+      m_wait(std::make_unique<Timer>(this, kWaitTimerId)),
+      m_wanted(Wanted()) {
     SetTextColour(*wxBLACK);
     SetDeskBackground(true);
     Hide();
@@ -149,12 +151,13 @@ void WordCountLabel::PrefsChanged() {
     } else if (!m_counted && !Counting()) {
         callback(0);
     }
-    if (wanted != IsShown() && m_placed_shown) {
+    if (wanted != m_wanted) {
+        m_wanted = wanted;
         // The desk gives or takes the label's room under the pad.
         if (auto* desk = dynamic_cast<MainBack*>(GetParent()); desk && desk->Host()) {
             desk->Host()->Relayout();
         }
-        Show(wanted);
+        Show(wanted && m_placed_shown);
     }
     if (m_counted) {
         ShowCount();

@@ -82,4 +82,5 @@ class WordCountLabel : public LabelBox,
     bool m_counted = false;
     bool m_goal_reached = false;
     bool m_placed_shown = false;  // what Place last said
+    bool m_wanted;                // "word_count" as last seen
 };
