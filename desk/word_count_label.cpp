@@ -58,6 +58,8 @@ void WordCountLabel::Follow(base_text_view* pad) {
         m_pad->control()->events(TextEvent::updated).remove(this);
     }
     m_pad = pad;
+    // A count of the text followed before is of no use any more.
+    m_asked = 0;
     m_counted = false;
     if (m_pad) {
         m_pad->control()->events(TextEvent::updated).add(this, 0);
