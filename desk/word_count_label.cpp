@@ -83,7 +83,15 @@ bool WordCountLabel::Counting() const {
 }
 
 void WordCountLabel::callback(int) {
-    if (m_pad && Wanted() && !m_wait->IsRunning()) {
+    if (!m_pad || !Wanted()) {
+        return;
+    }
+    // A text the program put in (a project opened) is counted at once:
+    // nobody is typing. Edits wait for the next tenth of a second.
+    if (!m_counted || m_pad->control()->replacements() != m_counted_text) {
+        m_wait->Stop();
+        StartCount();
+    } else if (!m_wait->IsRunning()) {
         m_wait->StartOnce(kWaitMilliseconds);
     }
 }
