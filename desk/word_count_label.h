@@ -17,10 +17,11 @@ struct PixelRect;
 // The count of the pad's words, drawn small on the desk just under the pad
 // in the look of the desk's labels, with the words written today against
 // the daily goal when one is set; it takes the lit amber of the glowing
-// buttons once the goal is reached. It never costs a keystroke: a change
+// buttons once the goal is reached. It never costs a keystroke: an edit
 // starts a tenth of a second's wait, after which the text is copied and
-// counted on a worker thread, and the caption follows when the count comes
-// back (a count overtaken by a newer one is dropped). Each count's change
+// counted on a worker thread (a text the program put in is copied at once),
+// and the caption follows when the count comes back (a count overtaken by a
+// newer one is dropped). Each count's change
 // from the one before goes to the writing history; the first count of a text
 // the program put into the pad (a project opened or switched to, a note book
 // restored) is only the base of the next. The "word_count" preference hides
