@@ -11,6 +11,7 @@
 #include "desk/item_menus.h"
 #include "desk/note_window.h"
 #include "desk/poloroid.h"
+#include "desk/word_count_label.h"
 #include "projects/mood.h"
 #include "store/app_store.h"
 #include "text/page_view.h"
@@ -42,6 +43,7 @@ MainBack::MainBack(IDeskHost* host, wxWindow* parent, wxWindowID id, const wxPoi
       m_pad(new page_view(this, wxID_ANY, wxPoint(50, 5), wxSize(500, 500),
                           host ? host->GetUndoStack() : nullptr,
                           g_store && g_store->GetBoolPref("hide_scroll"))),
+      m_count(new WordCountLabel(this)),
       m_hide_timer(std::make_unique<Timer>(this, kHideTimerId)),
       m_pick_timer(std::make_unique<Timer>(this, kPickTimerId)) {
     m_layout.SetScale(g_store ? g_store->GetDoublePref("scale") : 1.0);
@@ -62,6 +64,7 @@ MainBack::MainBack(IDeskHost* host, wxWindow* parent, wxWindowID id, const wxPoi
     m_pad->overflow_listeners().add(this, kPadOverflowId);
     m_pad->fits_listeners().add(this, kPadFitsId);
     m_pad->own_listeners().add(this, kPadClickedId);
+    m_count->Follow(m_pad);
     SetTextTarget(this);
 
     Bind(wxEVT_PAINT, &MainBack::OnPaint, this);
@@ -77,6 +80,7 @@ MainBack::~MainBack() {
     m_pad->overflow_listeners().remove(this);
     m_pad->fits_listeners().remove(this);
     m_pad->own_listeners().remove(this);
+    m_count->Follow(nullptr);
     m_text_target = nullptr;
     m_dragged = nullptr;
     m_items.Clear();
@@ -178,6 +182,7 @@ void MainBack::LayoutDesk() {
     if (m_rich_pad) {
         PlaceView(m_rich_pad, view);
     }
+    m_count->Place(m_layout.PageRect(), m_layout.DeskLayout() && !m_layout.PadHidden());
     Refresh(false);
 }
 
@@ -198,6 +203,7 @@ void MainBack::SetRichTextMode(bool on) {
         }
     }
     set_target(PadView());
+    m_count->Follow(PadView());
 }
 
 rtf_page_view* MainBack::RichPadView() {

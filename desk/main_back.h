@@ -24,6 +24,7 @@ class Poloroid;
 class base_text_view;
 class page_view;
 class rtf_page_view;
+class WordCountLabel;
 
 // What an item's menu asks of the focused item. The colours keep the note
 // menu's ids, in the order of the notes menu.
@@ -88,6 +89,8 @@ class MainBack : public BackWindow, public ITimerUser {
     // The number of replacements.
     long ReplaceAll(const wxString& find, const wxString& replacement, bool ignore_case);
     page_view* PlainPadView() const { return m_pad; }
+    // The word count under the pad.
+    WordCountLabel* WordCount() const { return m_count; }
     rtf_page_view* RichPadView();
 
     // Items of the current desk. Adding makes a note at desk coordinates
@@ -247,6 +250,7 @@ class MainBack : public BackWindow, public ITimerUser {
     IDeskHost* m_host;
     page_view* m_pad;
     rtf_page_view* m_rich_pad = nullptr;  // made when first needed
+    WordCountLabel* m_count;
     bool m_rich_text = false;
 
     DeskStacks<WeeWin> m_items;

@@ -2,6 +2,7 @@
 
 #include <wx/accel.h>
 
+#include <algorithm>
 #include <string>
 
 #include "desk/main_back.h"
@@ -22,6 +23,7 @@
 #include "text/undo_stack.h"
 #include "tools/free_write_timer.h"
 #include "tools/prefs_win.h"
+#include "tools/writing_history_dialog.h"
 #include "widgets/about_dialog.h"
 
 namespace {
@@ -150,6 +152,14 @@ void ShowTwitter(MainWindow& window) {
     window.ShowTwitterWindow();
 }
 
+void ShowWritingHistory(MainWindow& window) {
+    const long goal = std::max(g_store->GetIntPref("daily_goal"), 0);
+    // Today is measured against the goal set now.
+    g_store->History().SetGoal(goal);
+    WritingHistoryDialog chart(&window, g_store->History(), goal);
+    chart.ShowCovering();
+}
+
 void ChangePaper(MainWindow& window) {
     PaperPicker picker(&window);
     picker.ShowCovering();
@@ -238,6 +248,8 @@ const CommandRow kRows[] = {
     {kCmdSelectAll, M::kEdit, "Select All\tCtrl+A", Ctrl('A'), kAlways, SelectAll},
     Separator(M::kEdit),
     {kCmdFind, M::kEdit, "Find\tCtrl+F", Ctrl('F'), kAlways, Find},
+    Separator(M::kEdit),
+    {kCmdWritingHistory, M::kEdit, "Writing History...", {}, kAlways, ShowWritingHistory},
 
     {kCmdFullScreen, M::kView, "Full Screen\tShift+Ctrl+0", CtrlShift('0'), kAlways,
      ToggleFullScreen},

@@ -64,6 +64,7 @@ enum Command {
     kCmdFaq = 76,
     kCmdFeedback = 77,
     kCmdQuit = 78,
+    kCmdWritingHistory = 80,
     kCmdFirstMood = 2000,
     kCmdFirstUserMood = 15000,
     kCmdLastUserMood = 15999,

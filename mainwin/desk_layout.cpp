@@ -18,9 +18,12 @@ DeskLayout ComputeDeskLayout(const DeskLayoutInput& in) {
     double page_height = out.pad_height * in.scale;
 
     int margin_x = in.bare_page ? 5 : 200;
-    int margin_y = 5;
+    // The word count's room is kept above the page too, so that the page
+    // stays in the middle of the desk, where the items' places are measured
+    // from.
+    int margin_y = 5 + in.count_room;
     out.desk_width = static_cast<int>(page_width + 2 * margin_x);
-    out.desk_height = static_cast<int>(page_height + 10);
+    out.desk_height = static_cast<int>(page_height + 10 + 2 * in.count_room);
     // A desk smaller than the view is widened to it with the page centred.
     if (out.desk_width < width) {
         margin_x = static_cast<int>((width - page_width) / 2);

@@ -13,6 +13,9 @@ struct DeskLayoutInput {
     // The desk is not shown and holds no item: the page needs no desk
     // around it.
     bool bare_page = false;
+    // Pixels kept free under the page for the word count (0: none), and as
+    // many above it.
+    int count_room = 0;
 };
 
 struct DeskLayout {

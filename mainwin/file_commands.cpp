@@ -73,6 +73,12 @@ bool PackNotebook(MainWindow& window) {
                                ", so the note book was not written.");
         return false;
     }
+    if (!g_store->SaveHistory()) {
+        ShowError(&window, "Penwick could not save the writing history into " +
+                               g_store->Paths().writing_history +
+                               ", so the note book was not written.");
+        return false;
+    }
     ArchiveProgressDialog progress(&window, "Saving note book...");
     if (!ZipFolder(g_store->Paths().data_folder, window.NotebookFile(), progress.Callback())) {
         ShowError(&window,
@@ -447,12 +453,17 @@ void OpenNotebook(MainWindow& window, bool ask, const std::string& path) {
     if (notebook.empty() || !SaveWorkingFolder(window, "the note book was not opened")) {
         return;
     }
+    // What was written today stays on disk should the restore fail; the
+    // note book's own history is shown once it is in place.
+    g_store->SaveHistory();
     ArchiveProgressDialog progress(&window, "Opening note book...");
     window.SetRestoreProgress(&progress);
     NotebookRestore restore(NotebookFolders::From(g_store->Paths()), g_store->Projects(), *g_store,
                             window);
     restore.Restore(notebook);
     window.SetRestoreProgress(nullptr);
+    g_store->LoadHistory();
+    g_store->NotifyPrefsUsers();
 }
 
 void ToldToOpenNoteBook(MainWindow& window, const std::string& path) {

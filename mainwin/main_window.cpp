@@ -412,6 +412,7 @@ void MainWindow::TimerFired(int timer_id) {
     }
     if (timer_id == kAutosaveTimerId) {
         SaveProjectOrSay(*this);
+        g_store->SaveHistory();
     } else if (timer_id == kQuickSaveTimerId) {
         QuickSave(*this);
     }

@@ -1,6 +1,7 @@
 #include "mainwin/projects_view.h"
 
 #include "desk/main_back.h"
+#include "desk/word_count_label.h"
 #include "mainwin/desk_layout.h"
 #include "mainwin/main_window.h"
 #include "store/app_store.h"
@@ -58,6 +59,8 @@ bool ProjectsView::Layout() {
     in.paper_width_mm = paper ? paper->width_mm : 0;
     in.paper_height_mm = paper ? paper->height_mm : 0;
     in.bare_page = !m_main_window->NotesShown() && m_desk->DeskList(m_desk->CurrentDesk()).empty();
+    in.count_room =
+        WordCountLabel::Wanted() ? WordCountLabel::kHeight + 2 * WordCountLabel::kGap : 0;
     DeskLayout out = ComputeDeskLayout(in);
 
     m_area->SetSize(out.area_x, 0, out.area_width, out.area_height);

@@ -89,7 +89,10 @@ void SayUnsaved(MainWindow& window, const std::vector<std::string>& files) {
 }
 
 void QuickSave(MainWindow& window) {
-    const std::vector<std::string> failed = window.Session().QuickSave();
+    std::vector<std::string> failed = window.Session().QuickSave();
+    if (!g_store->SaveHistory()) {
+        failed.push_back(g_store->Paths().writing_history);
+    }
     if (!failed.empty()) {
         SayUnsaved(window, failed);
     }
@@ -123,6 +126,9 @@ bool ReadyToClose(MainWindow& window, bool can_stay) {
     }
     if (!g_store->Projects().SaveProjectLists()) {
         unsaved.push_back(g_store->Paths().data_folder + "/open_files");
+    }
+    if (!g_store->SaveHistory()) {
+        unsaved.push_back(g_store->Paths().writing_history);
     }
     if (!unsaved.empty() && can_stay) {
         const int close_anyway = 0;

@@ -41,6 +41,9 @@ const std::pair<const char*, const char*> kDefaults[] = {
     {"twitter_api", "https://api.twitter.com/1"},
     {"twitter_key_1", "Pw7kLm2Q"},
     {"twitter_key_2", "x9Rt4vNc"},
+    // The word count under the pad, and the daily goal in words (0: none).
+    {"word_count", "1"},
+    {"daily_goal", "0"},
 };
 
 // Decimal with optional leading blanks and "+", up to the first other

@@ -27,6 +27,7 @@ StorePaths MakeStorePaths(const platform::UserFolders& folders) {
     paths.restore_work = ReplaceAll(paths.data_folder, kDataFolderName, ".com.penwick.temp");
     paths.restore_swap = ReplaceAll(paths.data_folder, kDataFolderName, ".com.penwick.temp.swap");
     paths.user_moods_folder = paths.data_folder + "/user_moods";
+    paths.writing_history = paths.data_folder + "/writing_history.xml";
     paths.extra_folder = paths.data_folder + "/extra";
     paths.documents = folders.documents;
     paths.projects_folder = folders.documents + "/Projects";

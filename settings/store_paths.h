@@ -17,6 +17,7 @@ struct StorePaths {
     std::string restore_swap;       // beside it: ".com.penwick.temp.swap"
     std::string user_moods_folder;  // data_folder + "/user_moods"
     std::string extra_folder;       // data_folder + "/extra"
+    std::string writing_history;    // data_folder + "/writing_history.xml"
     std::string documents;          // the documents folder
     std::string projects_folder;    // documents + "/Projects"
     std::string log_file;           // documents + "/.pw.log"

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "platform/diagnostic_log.h"
 #include "platform/file_system.h"
 #include "platform/site_address.h"
 #include "platform/user_folders.h"
@@ -75,6 +76,7 @@ AppStore::~AppStore() {
         SetWidgetEnvironment(nullptr);
     }
     SavePreferences();
+    SaveHistory();
 }
 
 void AppStore::LoadPreferences() {
@@ -83,6 +85,18 @@ void AppStore::LoadPreferences() {
     // it decodes.
     ReadConf(m_paths.InData("conf"));
     LoadMoodPicture();
+    LoadHistory();
+}
+
+void AppStore::LoadHistory() {
+    if (!m_history.Load(m_paths.writing_history)) {
+        LogMessage("The writing history " + m_paths.writing_history +
+                   " could not be read; it starts anew.");
+    }
+}
+
+bool AppStore::SaveHistory() {
+    return m_history.Save(m_paths.writing_history);
 }
 
 bool AppStore::SavePreferences() {

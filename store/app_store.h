@@ -11,6 +11,7 @@
 
 #include "projects/mood.h"
 #include "projects/project_store.h"
+#include "projects/writing_history.h"
 #include "settings/preferences.h"
 #include "settings/store_paths.h"
 #include "store/picture_decode.h"
@@ -30,13 +31,24 @@ class AppStore : public Preferences, public IWidgetEnvironment {
     // preferences and loads the shared pictures. Folders that cannot be
     // created are simply missing later.
     AppStore();
-    // Saves the preferences once more.
+    // Saves the preferences and the writing history once more.
     ~AppStore() override;
 
-    // Loads the projects lists, then "conf", settling the mood picture.
+    // Loads the projects lists, then "conf", settling the mood picture, and
+    // the writing history.
     void LoadPreferences();
     // Writes "conf"; false when it could not be written.
     bool SavePreferences();
+
+    // The words written per day, across all projects.
+    WritingHistory& History() { return m_history; }
+    // Reads "writing_history.xml" again (after a notebook replaced it); a
+    // damaged file is kept aside and the history starts empty.
+    void LoadHistory();
+    // Writes "writing_history.xml" when the history changed; false when it
+    // could not be written. Called where the program saves quietly anyway,
+    // never while the writer types.
+    bool SaveHistory();
 
     const StorePaths& Paths() const { return m_paths; }
     ProjectStore& Projects() { return m_projects; }
@@ -124,6 +136,7 @@ class AppStore : public Preferences, public IWidgetEnvironment {
     std::map<std::string, MoodPtr> m_moods;
     std::vector<MoodPtr> m_user_moods;
     std::weak_ptr<const Mood> m_current_mood;
+    WritingHistory m_history;
 };
 
 // The application store, set while the program runs.

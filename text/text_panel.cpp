@@ -161,6 +161,7 @@ void text_panel::cut_plain() {
 
 void text_panel::set_text(const wxString& text) {
     BreakRun();
+    ++m_replacements;
     SetValue(text);
 }
 

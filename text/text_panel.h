@@ -57,6 +57,10 @@ class text_panel : public wxTextCtrl {
 
     // Replaces the whole text; there is nothing to undo afterwards.
     void set_text(const wxString& text);
+    // How often set_text replaced the text: followers tell a text the
+    // program put in (a project opened, a pad cleared) from the writer's
+    // edits by it.
+    unsigned long replacements() const { return m_replacements; }
 
     // Replaces a range as one undoable edit.
     void replace_range(long from, long to, const wxString& text);
@@ -96,6 +100,7 @@ class text_panel : public wxTextCtrl {
 
     UndoStack* m_undo_stack;
     bool m_record_undo = true;
+    unsigned long m_replacements = 0;
     wxPoint m_click;
     event_callback_list m_events[7];
 

@@ -6,9 +6,11 @@
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/radiobut.h>
+#include <wx/spinctrl.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
 #include <string>
 
 #include "store/app_store.h"
@@ -71,6 +73,7 @@ PrefsWin::PrefsWin(wxWindow* parent, IPrefsWinHost* host)
     Bind(wxEVT_RADIOBUTTON, &PrefsWin::OnRadio, this);
     Bind(wxEVT_BUTTON, &PrefsWin::OnButton, this);
     Bind(wxEVT_CHECKBOX, &PrefsWin::OnCheckBox, this);
+    Bind(wxEVT_SPINCTRL, &PrefsWin::OnGoal, this);
     EscapeCancels(*this);
     ReadPreferences();
 }
@@ -109,6 +112,10 @@ void PrefsWin::BuildPadPage() {
     auto* page = new wxPanel(m_pages);
     m_pages->AddPage(page, "Pad");
     CheckBox(page, kHideScroll, "Hide Scroll Bar When Not Needed.", wxPoint(5, 5));
+    CheckBox(page, kWordCount, "Show Word Count Under the Pad", wxPoint(5, 35));
+    Label(page, "Daily Goal (words a day, 0 for none):", wxPoint(5, 67));
+    new wxSpinCtrl(page, kDailyGoal, "0", wxPoint(310, 62), wxSize(140, -1), wxSP_ARROW_KEYS, 0,
+                   1000000, 0);
 }
 
 void PrefsWin::BuildMenuPage() {
@@ -179,6 +186,9 @@ void PrefsWin::ReadPreferences() {
     radio(kDialogPicker)->Enable(own_picker);
 
     check_box(kHideScroll)->SetValue(g_store->GetBoolPref("hide_scroll"));
+    check_box(kWordCount)->SetValue(g_store->GetBoolPref("word_count"));
+    wxStaticCast(FindWindow(kDailyGoal), wxSpinCtrl)
+        ->SetValue(std::max(g_store->GetIntPref("daily_goal"), 0));
 
     choose(kSingleNote, kSeparateNotes, g_store->GetBoolPref("show_all_note_menus"));
     check_box(kPadFontOption)->SetValue(g_store->GetBoolPref("show_pad_font_option"));
@@ -250,9 +260,23 @@ void PrefsWin::OnCheckBox(wxCommandEvent& event) {
             g_store->SetBoolPref("show_note_font_option", ticked);
             m_host->RebuildMenus();
             break;
+        case kWordCount:
+            g_store->SetBoolPref("word_count", ticked);
+            g_store->NotifyPrefsUsers();
+            break;
         default:
             event.Skip();
             return;
     }
+    ReadPreferences();
+}
+
+void PrefsWin::OnGoal(wxSpinEvent& event) {
+    if (event.GetId() != kDailyGoal) {
+        event.Skip();
+        return;
+    }
+    g_store->SetIntPref("daily_goal", std::max(event.GetPosition(), 0));
+    g_store->NotifyPrefsUsers();
     ReadPreferences();
 }

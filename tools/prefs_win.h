@@ -5,13 +5,14 @@
 class IPrefsWinHost;
 class wxCommandEvent;
 class wxNotebook;
+class wxSpinEvent;
 class wxWindow;
 
 // The modal "Preferences" window: the pad and notes fonts forced at start
-// and how faces are picked, the pad's scroll bar, and the buttons of the
-// menu column. There is no OK or Cancel: every control writes its
-// preference at once, and then all controls are read back from the store,
-// so each shows what is stored.
+// and how faces are picked, the pad's scroll bar, its word count and the
+// daily goal, and the buttons of the menu column. There is no OK or Cancel: every control writes
+// its preference at once, and then all controls are read back from the store, so each shows what is
+// stored.
 class PrefsWin : public wxDialog {
   public:
     // The controls' ids.
@@ -32,6 +33,8 @@ class PrefsWin : public wxDialog {
         kNoteFontOption = 14,  // check box
         kOwnPicker = 15,       // check box: the own face picker
         kHideScroll = 16,      // check box
+        kWordCount = 17,       // check box: the word count under the pad
+        kDailyGoal = 18,       // number field: the daily goal in words, 0 for none
     };
 
     PrefsWin(wxWindow* parent, IPrefsWinHost* host);
@@ -52,6 +55,7 @@ class PrefsWin : public wxDialog {
     void OnRadio(wxCommandEvent& event);
     void OnButton(wxCommandEvent& event);
     void OnCheckBox(wxCommandEvent& event);
+    void OnGoal(wxSpinEvent& event);
 
     IPrefsWinHost* m_host;
     wxNotebook* m_pages;

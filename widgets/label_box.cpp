@@ -66,11 +66,11 @@ void LabelBox::Render() {
             dc.SetBackground(wxBrush(m_background_colour));
             dc.Clear();
         } else {
-            // The desk's picture, veiled in translucent white so that the
-            // text stands out from it.
+            // The desk's picture, veiled (in translucent white unless told
+            // otherwise) so that the text stands out from it.
             mood->Fill(dc, wxRect(size));
-            dc.SetPen(wxPen(wxColour(255, 255, 255, 100), 1));
-            dc.SetBrush(wxBrush(wxColour(255, 255, 255, 100)));
+            dc.SetPen(wxPen(m_veil, 1));
+            dc.SetBrush(wxBrush(m_veil));
             dc.DrawRectangle(0, 0, size.x, size.y);
         }
         page.SetOrigin(0, 0);

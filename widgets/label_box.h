@@ -25,6 +25,8 @@ class LabelBox : public PictureBox, public IMoodFollower {
     void SetRightAligned(bool right_aligned) { m_right_aligned = right_aligned; }
     // Draws the veiled mood picture behind the text instead of the colour.
     void SetDeskBackground(bool desk_background);
+    // The translucent colour laid over the mood picture (white by default).
+    void SetVeilColour(const wxColour& veil) { m_veil = veil; }
     void SetLabelUser(i_labelbox_click* user);
 
     // Redraws the label picture at the box's size.
@@ -43,5 +45,6 @@ class LabelBox : public PictureBox, public IMoodFollower {
     wxColour m_text_colour{0, 0, 0};
     wxColour m_background_colour{255, 255, 255};
     bool m_desk_background = false;
+    wxColour m_veil{255, 255, 255, 100};
     i_labelbox_click* m_label_user = nullptr;
 };

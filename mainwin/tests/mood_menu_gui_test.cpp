@@ -8,6 +8,7 @@
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -91,11 +92,13 @@ class MoodMenuTest : public penwick::test::MainWindowTestBase {
         Yield();
     }
 
-    // The desk's colour at a point beside the pad.
+    // The desk's colour at a point beside the pad, near the bottom of the
+    // part of the desk in view (the word count's room under the page may
+    // make the desk taller than the view).
     static wxColour DeskColour(MainWindow* window) {
         wxImage shot = CaptureWindow(Desk(window));
         const int x = 10;
-        const int y = shot.GetHeight() - 10;
+        const int y = std::min(shot.GetHeight(), Desk(window)->GetParent()->GetClientSize().y) - 10;
         return wxColour(shot.GetRed(x, y), shot.GetGreen(x, y), shot.GetBlue(x, y));
     }
 };

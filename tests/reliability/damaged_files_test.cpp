@@ -29,6 +29,7 @@
 #include "projects/project_store.h"
 #include "projects/user_moods_file.h"
 #include "projects/working_folder_choice.h"
+#include "projects/writing_history.h"
 #include "projects/zip_archive.h"
 #include "settings/preferences.h"
 #include "settings/xml_document_file.h"
@@ -360,6 +361,21 @@ const std::vector<Reader>& Readers() {
                  }
              }
              return Count(moods.size(), "moods") + KeptAside(root + "/user_moods/moods.conf");
+         }},
+        {"WritingHistory", "writing_history.xml",
+         [](const std::string& root) {
+             WritingHistory history([] { return std::time_t{1799064000}; });
+             history.AddWords(812, 1000);
+             history.Save(root + "/writing_history.xml");
+         },
+         [](const std::string& root) -> std::string {
+             WritingHistory history([] { return std::time_t{1799064000}; });
+             history.Load(root + "/writing_history.xml");
+             size_t days = 0;
+             for (const WritingDay& day : history.LastDays(30)) {
+                 days += day.words > 0 ? 1 : 0;
+             }
+             return Count(days, "days") + KeptAside(root + "/writing_history.xml");
          }},
         {"Notes", "space0/notes.xml",
          [](const std::string& root) {
@@ -742,6 +758,15 @@ std::vector<Case> AllCases() {
         {"UserMoods", D::kHugeText, "0 moods, kept aside"},
         {"UserMoods", D::kFolder, "0 moods"},
         {"UserMoods", D::kUnreadable, "0 moods, kept aside"},
+        // The words per day: nothing but numbers, so no text to damage.
+        {"WritingHistory", D::kEmpty, "0 days, kept aside"},
+        {"WritingHistory", D::kTruncated, "0 days, kept aside"},
+        {"WritingHistory", D::kGarbage, "0 days, kept aside"},
+        {"WritingHistory", D::kUtf16, "0 days, kept aside"},
+        {"WritingHistory", D::kNested, "1 days"},
+        {"WritingHistory", D::kHugeAttribute, "0 days, kept aside"},
+        {"WritingHistory", D::kFolder, "0 days"},
+        {"WritingHistory", D::kUnreadable, "0 days, kept aside"},
         // What could be read, and whether the file is whole.
         {"Notes", D::kEmpty, "whole, 0 items"},
         {"Notes", D::kTruncated, "damaged, 0 items"},

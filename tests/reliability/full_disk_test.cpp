@@ -23,6 +23,7 @@
 #include "projects/project_info.h"
 #include "projects/project_store.h"
 #include "projects/user_moods_file.h"
+#include "projects/writing_history.h"
 #include "projects/zip_archive.h"
 #include "settings/preferences.h"
 #include "tests/reliability/quiet_window.h"
@@ -177,6 +178,21 @@ std::vector<Writer> Writers() {
          [](const std::string& root) {
              const Mood mood(kLong, root + "/mood_0/mood.jpg", false);
              return SaveUserMoodsFile(root, {&mood});
+         }},
+        {"WritingHistory",
+         [](const std::string& root) {
+             WritingHistory history([] { return std::time_t{1799064000}; });
+             history.AddWords(812, 1000);
+             history.Save(root + "/writing_history.xml");
+         },
+         [](const std::string& root) {
+             // A year of writing, a day at a time.
+             std::time_t now = 1799064000 - 365 * 86400;
+             WritingHistory history([&now] { return now; });
+             for (int day = 0; day < 366; ++day, now += 86400) {
+                 history.AddWords(1000 + day, 1000);
+             }
+             return history.Save(root + "/writing_history.xml");
          }},
         {"ProjectFilePacking",
          [](const std::string& root) {

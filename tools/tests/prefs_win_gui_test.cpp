@@ -7,6 +7,7 @@
 #include <wx/frame.h>
 #include <wx/notebook.h>
 #include <wx/radiobut.h>
+#include <wx/spinctrl.h>
 #include <wx/stattext.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
@@ -74,6 +75,8 @@ class FakeHost : public wxFrame, public IPrefsWinHost {
 int PageOf(int id) {
     switch (id) {
         case PrefsWin::kHideScroll:
+        case PrefsWin::kWordCount:
+        case PrefsWin::kDailyGoal:
             return 1;
         case PrefsWin::kSingleNote:
         case PrefsWin::kSeparateNotes:
@@ -162,6 +165,7 @@ TEST_F(PrefsWinTest, IsAToolWindowWithThreePagesOfControlsInVerdana) {
         {PrefsWin::kOverlayPicker, "Use Overlay Dialog.", {5, 30, 480, 20}},
         {PrefsWin::kDialogPicker, "Use Standard Dialog.", {5, 55, 480, 20}},
         {PrefsWin::kHideScroll, "Hide Scroll Bar When Not Needed.", {5, 5, 300, 20}},
+        {PrefsWin::kWordCount, "Show Word Count Under the Pad", {5, 35, 300, 20}},
         {PrefsWin::kSingleNote,
          "Use Single Note Button (creates not with last color used).",
          {5, 30, 480, 20}},
@@ -243,6 +247,8 @@ TEST_F(PrefsWinTest, EachControlStoresItsPreferenceAtOnce) {
          "1",
          true},
         {PrefsWin::kNoteFontOption, {}, "show_note_font_option", "0", true},
+        {PrefsWin::kWordCount, {}, "word_count", "0", false},
+        {PrefsWin::kWordCount, {{"word_count", "0"}}, "word_count", "1", false},
     };
     for (const Case& c : cases) {
         for (const auto& [key, value] : c.before) {
@@ -260,11 +266,38 @@ TEST_F(PrefsWinTest, EachControlStoresItsPreferenceAtOnce) {
                                 "use_dialog_font", "hide_scroll"}) {
             g_store->SetPref(key, "");
         }
-        for (const char* key :
-             {"show_all_note_menus", "show_pad_font_option", "show_note_font_option"}) {
+        for (const char* key : {"show_all_note_menus", "show_pad_font_option",
+                                "show_note_font_option", "word_count"}) {
             g_store->SetPref(key, "1");
         }
     }
+}
+
+TEST_F(PrefsWinTest, TheDailyGoalFieldStoresTheGoalAndTellsTheWindows) {
+    struct Follower : IPrefsUser {
+        void PrefsChanged() override { ++told; }
+        int told = 0;
+    } follower;
+    g_store->AddPrefsUser(&follower);
+    PrefsWin* prefs = ShowPrefs();
+    auto* goal = wxStaticCast(prefs->FindWindow(PrefsWin::kDailyGoal), wxSpinCtrl);
+    EXPECT_EQ(goal->GetParent(), prefs->Pages()->GetPage(1));
+    EXPECT_EQ(goal->GetValue(), 0);
+    for (const int words : {1000, 250, 0}) {
+        goal->SetValue(words);
+        wxSpinEvent changed(wxEVT_SPINCTRL, PrefsWin::kDailyGoal);
+        changed.SetPosition(words);
+        changed.SetEventObject(goal);
+        goal->GetEventHandler()->ProcessEvent(changed);
+        EXPECT_EQ(g_store->GetIntPref("daily_goal"), words);
+    }
+    EXPECT_EQ(follower.told, 3);
+    g_store->SetIntPref("daily_goal", 1500);
+    prefs->ReadPreferences();
+    EXPECT_EQ(goal->GetValue(), 1500);
+    g_store->RemovePrefsUser(&follower);
+    prefs->Destroy();
+    Yield();
 }
 
 TEST_F(PrefsWinTest, TheScrollBarBoxTellsThePadAtOnce) {
