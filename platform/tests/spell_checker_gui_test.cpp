@@ -1,0 +1,143 @@
+#include "platform/spell_checker.h"
+
+#include <gtest/gtest.h>
+#include <wx/frame.h>
+#include <wx/textctrl.h>
+
+#include <algorithm>
+
+#include "tests/support/gui_test_support.h"
+#include "tests/support/test_dictionary.h"
+
+using penwick::test::Yield;
+
+namespace {
+
+// A shown frame with one multi-line text control, checked in English.
+class SpellCheckerTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        m_frame = new wxFrame(nullptr, wxID_ANY, "spelling", wxPoint(0, 0), wxSize(500, 400));
+        m_text =
+            new wxTextCtrl(m_frame, wxID_ANY, "", wxPoint(0, 0), wxSize(480, 380), wxTE_MULTILINE);
+        m_frame->Show();
+        Yield();
+        ASSERT_TRUE(platform::AttachSpellChecker(m_text, "en_US"));
+    }
+    void TearDown() override {
+        m_frame->Destroy();
+        Yield(1);
+    }
+
+    // The position of the first `word` in the text.
+    long At(const char* word) const { return static_cast<long>(m_text->GetValue().Find(word)); }
+    // Lets the idle slices check what is left of a large insertion.
+    void FinishChecking() {
+        for (int round = 0; round < 2000 && platform::SpellingCheckPending(m_text); ++round) {
+            Yield(1);
+        }
+        ASSERT_FALSE(platform::SpellingCheckPending(m_text));
+    }
+
+    wxFrame* m_frame = nullptr;
+    wxTextCtrl* m_text = nullptr;
+};
+
+}  // namespace
+
+TEST_F(SpellCheckerTest, MisspeltWordsAreUnderlinedAndKnownOnesAreNot) {
+    m_text->SetValue("I recieve teh letter, and it's fine 1984 Xqzvb.");
+    const struct {
+        const char* word;
+        bool misspelt;
+    } cases[] = {
+        {"I ", false},   {"recieve", true}, {"teh", true},   {"letter", false},
+        {"it's", false}, {"fine", false},   {"1984", false}, {"Xqzvb", true},
+    };
+    for (const auto& test : cases) {
+        const long start = At(test.word);
+        ASSERT_GE(start, 0) << test.word;
+        EXPECT_EQ(platform::IsMarkedMisspelt(m_text, start), test.misspelt) << test.word;
+        EXPECT_EQ(platform::IsMarkedMisspelt(m_text, start + 1), test.misspelt) << test.word;
+    }
+    // The blank between two misspelt words is not.
+    EXPECT_FALSE(platform::IsMarkedMisspelt(m_text, At(" teh")));
+}
+
+TEST_F(SpellCheckerTest, AWordTypedIsCheckedOnceTheWriterMovesOn) {
+    m_text->SetFocus();
+    m_text->SetInsertionPointEnd();
+    // Typed as the writer types, through the view's buffer.
+    m_text->WriteText("We recieve");
+    m_text->WriteText(" it");
+    EXPECT_TRUE(platform::IsMarkedMisspelt(m_text, At("recieve")));
+    EXPECT_FALSE(platform::IsMarkedMisspelt(m_text, At("it")));
+}
+
+TEST_F(SpellCheckerTest, TheSuggestionsForAMisspeltWordAndWhereItLies) {
+    m_text->SetValue("We recieve mail.");
+    const platform::SpellingSuggestions found = platform::SuggestionsAt(m_text, At("ieve"));
+    EXPECT_EQ(found.from, At("recieve"));
+    EXPECT_EQ(found.to, At("recieve") + 7);
+    EXPECT_NE(std::find(found.words.begin(), found.words.end(), "receive"), found.words.end());
+    // None for a word spelt right, or without a checker.
+    EXPECT_TRUE(platform::SuggestionsAt(m_text, At("mail")).words.empty());
+    platform::DetachSpellChecker(m_text);
+    EXPECT_TRUE(platform::SuggestionsAt(m_text, At("recieve")).words.empty());
+}
+
+TEST_F(SpellCheckerTest, DetachingTakesEveryUnderlineOffAndAttachingPutsThemBack) {
+    m_text->SetValue("teh cat and teh dog");
+    ASSERT_TRUE(platform::IsMarkedMisspelt(m_text, 0));
+    platform::DetachSpellChecker(m_text);
+    EXPECT_FALSE(platform::HasSpellChecker(m_text));
+    EXPECT_FALSE(platform::IsMarkedMisspelt(m_text, 0));
+    EXPECT_FALSE(platform::IsMarkedMisspelt(m_text, At("teh dog")));
+    ASSERT_TRUE(platform::AttachSpellChecker(m_text, "en_US"));
+    EXPECT_TRUE(platform::IsMarkedMisspelt(m_text, 0));
+    EXPECT_TRUE(platform::IsMarkedMisspelt(m_text, At("teh dog")));
+}
+
+TEST_F(SpellCheckerTest, ALargeTextIsCheckedInSlicesAfterItIsSet) {
+    // About a megabyte, with one misspelt word at its start and one at its end.
+    wxString text = "Teh start.\n";
+    while (text.length() < 1000000) {
+        text += "The quick brown fox jumps over the lazy dog, and then it rests.\n";
+    }
+    text += "The final wrod.";
+    m_text->SetValue(text);
+    // Setting the text did not wait for the check of its end.
+    EXPECT_TRUE(platform::SpellingCheckPending(m_text));
+    EXPECT_FALSE(platform::IsMarkedMisspelt(m_text, m_text->GetLastPosition() - 3));
+    FinishChecking();
+    EXPECT_TRUE(platform::IsMarkedMisspelt(m_text, 0));
+    EXPECT_TRUE(platform::IsMarkedMisspelt(m_text, m_text->GetLastPosition() - 3));
+    EXPECT_FALSE(platform::IsMarkedMisspelt(m_text, At("quick")));
+}
+
+TEST_F(SpellCheckerTest, TheLanguageDecidesWhichWordsAreMisspelt) {
+    penwick::test::MakeTestDictionary();
+    const std::vector<std::string> installed = platform::InstalledSpellingLanguages();
+    EXPECT_NE(std::find(installed.begin(), installed.end(), "en_US"), installed.end());
+    EXPECT_NE(std::find(installed.begin(), installed.end(), "eo"), installed.end());
+
+    m_text->SetValue("saluton hello");
+    EXPECT_TRUE(platform::IsMarkedMisspelt(m_text, 0));
+    EXPECT_FALSE(platform::IsMarkedMisspelt(m_text, At("hello")));
+    ASSERT_TRUE(platform::SetSpellingLanguageOfAll("eo"));
+    EXPECT_FALSE(platform::IsMarkedMisspelt(m_text, 0));
+    EXPECT_TRUE(platform::IsMarkedMisspelt(m_text, At("hello")));
+    // A language without a dictionary changes nothing.
+    EXPECT_FALSE(platform::SetSpellingLanguageOfAll("xx_XX"));
+    EXPECT_TRUE(platform::IsMarkedMisspelt(m_text, At("hello")));
+    ASSERT_TRUE(platform::SetSpellingLanguageOfAll("en_US"));
+    EXPECT_TRUE(platform::IsMarkedMisspelt(m_text, 0));
+}
+
+TEST_F(SpellCheckerTest, AttachingInALanguageWithoutADictionaryAttachesNothing) {
+    wxTextCtrl* other =
+        new wxTextCtrl(m_frame, wxID_ANY, "teh", wxPoint(0, 0), wxSize(100, 50), wxTE_MULTILINE);
+    EXPECT_FALSE(platform::AttachSpellChecker(other, "xx_XX"));
+    EXPECT_FALSE(platform::HasSpellChecker(other));
+    EXPECT_FALSE(platform::IsMarkedMisspelt(other, 0));
+}
