@@ -634,7 +634,7 @@ void MainBack::OnRightDown(wxMouseEvent& event) {
     }
 }
 
-void MainBack::OpenItemMenu(WeeWin* item, const wxPoint& at) {
+void MainBack::OpenItemMenu(WeeWin* item, const wxPoint& at, text_panel* text, long text_position) {
     if (!item) {
         return;
     }
@@ -643,6 +643,9 @@ void MainBack::OpenItemMenu(WeeWin* item, const wxPoint& at) {
     if (!m_note_menu) {
         m_note_menu = std::make_unique<stickies_popup_menu>(this);
         m_photo_menu = std::make_unique<poloroid_popup_menu>(m_host, this);
+    }
+    if (note) {
+        m_note_menu->ShowSuggestions(text, text_position);
     }
     ItemMenu& menu = note ? *m_note_menu : *m_photo_menu;
     const int id = ShowItemMenu(menu, at);

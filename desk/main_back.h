@@ -16,6 +16,7 @@
 #include "widgets/callback_interfaces.h"
 
 class ItemMenu;
+class stickies_popup_menu;
 struct Mood;
 class IDeskHost;
 class NoteWindow;
@@ -24,6 +25,7 @@ class Poloroid;
 class base_text_view;
 class page_view;
 class rtf_page_view;
+class text_panel;
 
 // What an item's menu asks of the focused item. The colours keep the note
 // menu's ids, in the order of the notes menu.
@@ -160,7 +162,8 @@ class MainBack : public BackWindow, public ITimerUser {
     void ApplyNoteCommand(NoteCommand command);
     // Opens the item's menu (the note menu or the photo menu) at `at` and
     // carries out the command chosen there.
-    void OpenItemMenu(WeeWin* item, const wxPoint& at);
+    void OpenItemMenu(WeeWin* item, const wxPoint& at, text_panel* text = nullptr,
+                      long text_position = -1);
     IDeskHost* Host() const { return m_host; }
 
     // Gives the desk the mood's picture through the store; a change from
@@ -257,7 +260,7 @@ class MainBack : public BackWindow, public ITimerUser {
     bool m_arrow_shown = false;
 
     std::unique_ptr<Timer> m_hide_timer;
-    std::unique_ptr<ItemMenu> m_note_menu;
+    std::unique_ptr<stickies_popup_menu> m_note_menu;
     std::unique_ptr<ItemMenu> m_photo_menu;
     // The store's mood shown at start or given here last, held weakly: a
     // removed user mood is never followed.

@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "platform/spelling_language.h"
 #include "settings/xml_document_file.h"
 
 namespace {
@@ -41,7 +42,11 @@ const std::pair<const char*, const char*> kDefaults[] = {
     {"twitter_api", "https://api.twitter.com/1"},
     {"twitter_key_1", "Pw7kLm2Q"},
     {"twitter_key_2", "x9Rt4vNc"},
+    {"spell_check", "1"},
 };
+
+// The spelling language's default is the locale's, known at run time only.
+constexpr char kSpellLanguage[] = "spell_language";
 
 // Decimal with optional leading blanks and "+", up to the first other
 // character; 0 without digits.
@@ -72,9 +77,13 @@ void Preferences::LayDownDefaults() {
     for (const auto& [key, value] : kDefaults) {
         m_prefs[key] = value;
     }
+    m_prefs[kSpellLanguage] = platform::LocaleSpellingLanguage();
 }
 
 std::string Preferences::DefaultOf(const std::string& key) {
+    if (key == kSpellLanguage) {
+        return platform::LocaleSpellingLanguage();
+    }
     for (const auto& [name, value] : kDefaults) {
         if (key == name) {
             return value;

@@ -4,6 +4,7 @@
 
 #include "platform/native_text_view.h"
 #include "text/change_text.h"
+#include "text/spell_checking.h"
 #include "text/undo_stack.h"
 
 namespace {
@@ -75,6 +76,14 @@ text_panel::text_panel(wxWindow* parent, wxWindowID id, UndoStack* undo_stack, c
     // all edit through the native control: the run's snapshot is taken
     // before their edit reaches the text.
     platform::WatchUserEdits(this, [this] { BeginEdit(); });
+}
+
+text_panel::~text_panel() {
+    SpellChecking::Get().Remove(this);
+}
+
+void text_panel::check_spelling() {
+    SpellChecking::Get().Add(this);
 }
 
 bool text_panel::SetFont(const wxFont& font) {

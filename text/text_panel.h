@@ -36,6 +36,10 @@ class text_panel : public wxTextCtrl {
   public:
     text_panel(wxWindow* parent, wxWindowID id, UndoStack* undo_stack, const wxPoint& pos,
                const wxSize& size);
+    ~text_panel() override;
+
+    // Underlines misspelt words while spelling is checked (SpellChecking).
+    void check_spelling();
 
     event_callback_list& events(TextEvent kind) { return m_events[static_cast<int>(kind)]; }
 
