@@ -15,23 +15,28 @@ constexpr char kMisspeltTag[] = "gtkspell-misspelled";
 constexpr char kStateKey[] = "penwick-spelling";
 
 // An insertion of at least this many bytes is checked in idle slices
-// rather than at once: typing and ordinary pastes stay with GtkSpell.
+// rather than at once: typing and ordinary pastes are checked as they come.
 constexpr gint kSlicedInsertion = 16 * 1024;
 // How long one idle slice may check words, in microseconds.
 constexpr gint64 kSliceTime = 8000;
 
-// What the program keeps beside GtkSpell for one text view: the range of
-// text still to be checked in slices, and the idle call that checks it.
+// What the program keeps beside GtkSpell for one text view. GtkSpell gives
+// the dictionary, the underline's tag and the view's right-click menu; the
+// checks of the text as it changes are made here, because GtkSpell's own
+// take more than the rest of a keystroke's work (it finds words through
+// the paragraph's Pango breaks, and touches the tag of every word it
+// checks) and check a large insertion whole, at once.
 struct ViewState {
     GtkTextView* view = nullptr;
     GtkSpellChecker* checker = nullptr;  // owned by the view once attached
     GtkTextBuffer* buffer = nullptr;
-    gulong before_insert = 0;
-    gulong after_insert = 0;
-    gulong popup = 0;
-    gulong destroyed = 0;
-    bool deferring = false;  // GtkSpell's handlers are blocked for an insertion
+    GtkTextTag* tag = nullptr;
+    std::vector<gulong> buffer_handlers;
+    std::vector<gulong> view_handlers;
     gint insert_from = 0;
+    // The start of the word being typed, checked once the caret leaves it.
+    GtkTextMark* deferred = nullptr;
+    // The part of a large insertion still to be checked.
     GtkTextMark* pending_from = nullptr;
     GtkTextMark* pending_to = nullptr;
     bool visible_first = false;
@@ -57,95 +62,170 @@ ViewState* StateOf(GtkTextView* view) {
     return view ? static_cast<ViewState*>(g_object_get_data(G_OBJECT(view), kStateKey)) : nullptr;
 }
 
-GtkTextTag* MisspeltTag(GtkTextBuffer* buffer) {
-    return gtk_text_tag_table_lookup(gtk_text_buffer_get_tag_table(buffer), kMisspeltTag);
-}
-
-// ---- Words, as GtkSpell finds them ------------------------------------------
+// ---- Words ------------------------------------------------------------------
 
 bool IsApostrophe(gunichar c) {
     return c == '\'' || c == 0x2019;
 }
 
-// Pango's word end, carried over an apostrophe that has a letter after it
-// ("don't" is one word).
-bool ForwardWordEnd(GtkTextIter* iter) {
-    if (!gtk_text_iter_forward_word_end(iter)) {
-        return false;
-    }
-    if (!IsApostrophe(gtk_text_iter_get_char(iter))) {
+// Letters, digits and their marks make words; an apostrophe between two
+// letters belongs to its word ("don't").
+bool InWord(const GtkTextIter& at) {
+    const gunichar c = gtk_text_iter_get_char(&at);
+    if (g_unichar_isalnum(c) || g_unichar_ismark(c)) {
         return true;
     }
-    GtkTextIter next = *iter;
-    if (gtk_text_iter_forward_char(&next) && g_unichar_isalpha(gtk_text_iter_get_char(&next))) {
-        return gtk_text_iter_forward_word_end(iter);
-    }
-    return true;
-}
-
-bool BackwardWordStart(GtkTextIter* iter) {
-    if (!gtk_text_iter_backward_word_start(iter)) {
+    if (!IsApostrophe(c)) {
         return false;
     }
-    GtkTextIter before = *iter;
-    if (g_unichar_isalpha(gtk_text_iter_get_char(iter)) && gtk_text_iter_backward_char(&before) &&
-        IsApostrophe(gtk_text_iter_get_char(&before))) {
-        return gtk_text_iter_backward_word_start(iter);
-    }
-    return true;
+    GtkTextIter before = at;
+    GtkTextIter after = at;
+    return gtk_text_iter_backward_char(&before) &&
+           g_unichar_isalpha(gtk_text_iter_get_char(&before)) &&
+           gtk_text_iter_forward_char(&after) && g_unichar_isalpha(gtk_text_iter_get_char(&after));
 }
 
-// Moves `iter` to the start of the word it is in, or of the next word.
-void AlignToWordStart(GtkTextIter* iter) {
-    if (gtk_text_iter_starts_word(iter)) {
-        return;
+// The word `at` is in or ends; false when there is none.
+bool WordAround(const GtkTextIter& at, GtkTextIter* from, GtkTextIter* to) {
+    *from = at;
+    for (GtkTextIter before = at; gtk_text_iter_backward_char(&before) && InWord(before);) {
+        *from = before;
     }
-    if (gtk_text_iter_inside_word(iter) || gtk_text_iter_ends_word(iter)) {
-        BackwardWordStart(iter);
-    } else if (ForwardWordEnd(iter)) {
-        BackwardWordStart(iter);
+    *to = at;
+    while (!gtk_text_iter_is_end(to) && InWord(*to)) {
+        gtk_text_iter_forward_char(to);
     }
+    return gtk_text_iter_compare(from, to) < 0;
+}
+
+// Moves `at` to the next word that starts before `limit`, and `to` to its
+// end; false when there is none.
+bool NextWord(GtkTextIter* at, const GtkTextIter& limit, GtkTextIter* to) {
+    while (gtk_text_iter_compare(at, &limit) < 0 && !InWord(*at)) {
+        gtk_text_iter_forward_char(at);
+    }
+    if (gtk_text_iter_compare(at, &limit) >= 0) {
+        return false;
+    }
+    *to = *at;
+    while (!gtk_text_iter_is_end(to) && InWord(*to)) {
+        gtk_text_iter_forward_char(to);
+    }
+    return true;
 }
 
 // Underlines the word between the iterators when the dictionary does not
-// know it (numbers are never checked), and takes an underline off a word it
-// knows.
-void CheckWord(ViewState& state, GtkTextTag* tag, GtkTextIter* from, GtkTextIter* to) {
-    gchar* word = gtk_text_buffer_get_text(state.buffer, from, to, FALSE);
+// know it (numbers are never checked), and takes the underline off a word
+// it knows. The tag is touched only when it changes: each change makes the
+// view lay the line out again.
+void CheckWord(ViewState& state, const GtkTextIter& from, const GtkTextIter& to) {
+    gchar* word = gtk_text_buffer_get_text(state.buffer, &from, &to, FALSE);
     const bool misspelt = *word && !g_unichar_isdigit(g_utf8_get_char(word)) &&
                           !gtk_spell_checker_check_word(state.checker, word);
     g_free(word);
-    if (misspelt) {
-        gtk_text_buffer_apply_tag(state.buffer, tag, from, to);
-    } else if (gtk_text_iter_has_tag(from, tag)) {
-        gtk_text_buffer_remove_tag(state.buffer, tag, from, to);
+    // Whether the tag changes inside the word (an edit joined two).
+    const bool starts_tagged = gtk_text_iter_has_tag(&from, state.tag);
+    bool toggles = false;
+    for (GtkTextIter at = from;
+         !toggles && gtk_text_iter_forward_char(&at) && gtk_text_iter_compare(&at, &to) < 0;) {
+        toggles = gtk_text_iter_has_tag(&at, state.tag) != starts_tagged;
+    }
+    if (misspelt && (!starts_tagged || toggles)) {
+        gtk_text_buffer_apply_tag(state.buffer, state.tag, &from, &to);
+    } else if (!misspelt && (starts_tagged || toggles)) {
+        gtk_text_buffer_remove_tag(state.buffer, state.tag, &from, &to);
     }
 }
 
-// Checks the words from `from` up to `to`, until `deadline` (monotonic
-// microseconds; 0 for none). Returns where it stopped: `to` or beyond when
-// the range is done.
+// Checks the words that start between `from` and `to` (and the one `from`
+// is in), until `deadline` (monotonic microseconds; 0 for none). Returns
+// where it stopped: `to` or beyond when the range is done.
 GtkTextIter CheckWords(ViewState& state, GtkTextIter from, const GtkTextIter& to, gint64 deadline) {
-    GtkTextTag* tag = MisspeltTag(state.buffer);
-    AlignToWordStart(&from);
+    GtkTextIter word_from, word_to;
+    if (WordAround(from, &word_from, &word_to)) {
+        from = word_from;
+    }
     int words = 0;
-    while (tag && gtk_text_iter_compare(&from, &to) < 0) {
-        GtkTextIter word_end = from;
-        ForwardWordEnd(&word_end);
-        CheckWord(state, tag, &from, &word_end);
-        GtkTextIter next = word_end;
-        ForwardWordEnd(&next);
-        BackwardWordStart(&next);
-        if (gtk_text_iter_compare(&next, &from) <= 0) {
-            gtk_text_buffer_get_end_iter(state.buffer, &from);
-            break;  // no word after this one
-        }
-        from = next;
+    while (NextWord(&from, to, &word_to)) {
+        CheckWord(state, from, word_to);
+        from = word_to;
         if (deadline && ++words % 64 == 0 && g_get_monotonic_time() >= deadline) {
-            break;
+            return from;
         }
     }
-    return from;
+    return to;
+}
+
+// ---- Checks as the text changes --------------------------------------------
+
+gint CaretOffset(GtkTextBuffer* buffer) {
+    GtkTextIter caret;
+    gtk_text_buffer_get_iter_at_mark(buffer, &caret, gtk_text_buffer_get_insert(buffer));
+    return gtk_text_iter_get_offset(&caret);
+}
+
+// A word the caret is in, or at the end of, is being typed: it is left
+// until the caret moves on, unless it is underlined already (a correction
+// then takes the underline off at once).
+bool Typing(ViewState& state, const GtkTextIter& from, const GtkTextIter& to, gint caret) {
+    return gtk_text_iter_get_offset(&from) < caret && caret <= gtk_text_iter_get_offset(&to) &&
+           !gtk_text_iter_has_tag(&from, state.tag);
+}
+
+void CheckDeferred(ViewState& state, gint caret) {
+    GtkTextIter mark, from, to;
+    gtk_text_buffer_get_iter_at_mark(state.buffer, &mark, state.deferred);
+    if (!WordAround(mark, &from, &to)) {
+        from = mark;
+        GtkTextIter end;
+        gtk_text_buffer_get_end_iter(state.buffer, &end);
+        if (!NextWord(&from, end, &to)) {
+            return;
+        }
+    }
+    if (!Typing(state, from, to, caret)) {
+        CheckWord(state, from, to);
+        gtk_text_buffer_delete_mark(state.buffer, state.deferred);
+        state.deferred = nullptr;
+    }
+}
+
+void Defer(ViewState& state, const GtkTextIter& word_from) {
+    if (state.deferred) {
+        GtkTextIter was;
+        gtk_text_buffer_get_iter_at_mark(state.buffer, &was, state.deferred);
+        if (gtk_text_iter_equal(&was, &word_from)) {
+            return;
+        }
+        CheckDeferred(state, CaretOffset(state.buffer));
+    }
+    if (state.deferred) {
+        gtk_text_buffer_move_mark(state.buffer, state.deferred, &word_from);
+    } else {
+        state.deferred = gtk_text_buffer_create_mark(state.buffer, nullptr, &word_from, TRUE);
+    }
+}
+
+// Checks the words an edit between `from` and `to` touched: those it
+// changed, the one it ended (a blank typed after a word) and the ones it
+// joined (a deletion between two).
+void CheckEdited(ViewState& state, GtkTextIter from, GtkTextIter to) {
+    GtkTextIter word_from, word_to;
+    if (WordAround(from, &word_from, &word_to)) {
+        from = word_from;
+    }
+    if (WordAround(to, &word_from, &word_to)) {
+        to = word_to;
+    }
+    const gint caret = CaretOffset(state.buffer);
+    while (NextWord(&from, to, &word_to)) {
+        if (Typing(state, from, word_to, caret)) {
+            Defer(state, from);
+        } else {
+            CheckWord(state, from, word_to);
+        }
+        from = word_to;
+    }
 }
 
 // ---- The sliced check of large insertions ----------------------------------
@@ -202,10 +282,7 @@ gboolean CheckSlice(gpointer data) {
     return G_SOURCE_CONTINUE;
 }
 
-void AddPending(ViewState& state, gint from_offset, gint to_offset) {
-    GtkTextIter from, to;
-    gtk_text_buffer_get_iter_at_offset(state.buffer, &from, from_offset);
-    gtk_text_buffer_get_iter_at_offset(state.buffer, &to, to_offset);
+void AddPending(ViewState& state, GtkTextIter from, GtkTextIter to) {
     if (state.pending_from) {
         GtkTextIter old_from, old_to;
         gtk_text_buffer_get_iter_at_mark(state.buffer, &old_from, state.pending_from);
@@ -229,30 +306,34 @@ void AddPending(ViewState& state, gint from_offset, gint to_offset) {
     }
 }
 
-// Runs before GtkSpell's own handler of the insertion.
-void BeforeInsert(GtkTextBuffer* buffer, GtkTextIter* at, gchar*, gint length, gpointer data) {
-    ViewState& state = *static_cast<ViewState*>(data);
-    if (length < kSlicedInsertion || state.deferring) {
-        return;
-    }
-    // GtkSpell would check the whole insertion now; its handlers are the
-    // ones that carry the checker as their data.
-    g_signal_handlers_block_matched(buffer, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr,
-                                    state.checker);
-    state.deferring = true;
-    state.insert_from = gtk_text_iter_get_offset(at);
+// ---- The buffer's signals ---------------------------------------------------
+
+void BeforeInsert(GtkTextBuffer*, GtkTextIter* at, gchar*, gint, gpointer data) {
+    static_cast<ViewState*>(data)->insert_from = gtk_text_iter_get_offset(at);
 }
 
-// Runs after GtkSpell's own handler; `at` is the end of the inserted text.
-void AfterInsert(GtkTextBuffer* buffer, GtkTextIter* at, gchar*, gint, gpointer data) {
+// `at` is the end of the inserted text.
+void AfterInsert(GtkTextBuffer* buffer, GtkTextIter* at, gchar*, gint length, gpointer data) {
     ViewState& state = *static_cast<ViewState*>(data);
-    if (!state.deferring) {
-        return;
+    GtkTextIter from;
+    gtk_text_buffer_get_iter_at_offset(buffer, &from, state.insert_from);
+    if (length >= kSlicedInsertion) {
+        AddPending(state, from, *at);
+    } else {
+        CheckEdited(state, from, *at);
     }
-    state.deferring = false;
-    g_signal_handlers_unblock_matched(buffer, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr,
-                                      state.checker);
-    AddPending(state, state.insert_from, gtk_text_iter_get_offset(at));
+}
+
+// `from` and `to` meet where the text was taken out.
+void AfterDelete(GtkTextBuffer*, GtkTextIter* from, GtkTextIter* to, gpointer data) {
+    CheckEdited(*static_cast<ViewState*>(data), *from, *to);
+}
+
+void OnMarkSet(GtkTextBuffer* buffer, GtkTextIter* at, GtkTextMark* mark, gpointer data) {
+    ViewState& state = *static_cast<ViewState*>(data);
+    if (state.deferred && mark == gtk_text_buffer_get_insert(buffer)) {
+        CheckDeferred(state, gtk_text_iter_get_offset(at));
+    }
 }
 
 // The language is the program's choice, made in its own menu for every
@@ -290,10 +371,15 @@ void OnPopulatePopup(GtkTextView*, GtkWidget* popup, gpointer) {
 
 void ForgetView(ViewState* state) {
     ClearPending(*state);
-    g_signal_handler_disconnect(state->buffer, state->before_insert);
-    g_signal_handler_disconnect(state->buffer, state->after_insert);
-    g_signal_handler_disconnect(state->view, state->popup);
-    g_signal_handler_disconnect(state->view, state->destroyed);
+    if (state->deferred) {
+        gtk_text_buffer_delete_mark(state->buffer, state->deferred);
+    }
+    for (gulong handler : state->buffer_handlers) {
+        g_signal_handler_disconnect(state->buffer, handler);
+    }
+    for (gulong handler : state->view_handlers) {
+        g_signal_handler_disconnect(state->view, handler);
+    }
     g_object_unref(state->buffer);
     auto& views = AttachedViews();
     views.erase(std::remove(views.begin(), views.end(), state->view), views.end());
@@ -333,19 +419,28 @@ bool AttachSpellChecker(wxTextCtrl* control, const std::string& language) {
         g_object_unref(checker);
         return false;
     }
+    gtk_spell_checker_attach(checker, view);
+    g_object_unref(checker);  // the view holds it now
     auto* state = new ViewState;
     state->view = view;
     state->checker = checker;
     state->buffer = GTK_TEXT_BUFFER(g_object_ref(gtk_text_view_get_buffer(view)));
-    // Before GtkSpell's handlers of an insertion, and after them.
-    state->before_insert =
-        g_signal_connect(state->buffer, "insert-text", G_CALLBACK(BeforeInsert), state);
-    gtk_spell_checker_attach(checker, view);
-    g_object_unref(checker);  // the view holds it now
-    state->after_insert =
-        g_signal_connect_after(state->buffer, "insert-text", G_CALLBACK(AfterInsert), state);
-    state->popup = g_signal_connect(view, "populate-popup", G_CALLBACK(OnPopulatePopup), nullptr);
-    state->destroyed = g_signal_connect(view, "destroy", G_CALLBACK(OnViewDestroyed), nullptr);
+    state->tag =
+        gtk_text_tag_table_lookup(gtk_text_buffer_get_tag_table(state->buffer), kMisspeltTag);
+    // GtkSpell's checks of the changes give way to the program's own; its
+    // handlers are the ones that carry the checker as their data.
+    g_signal_handlers_block_matched(state->buffer, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr,
+                                    checker);
+    state->buffer_handlers = {
+        g_signal_connect(state->buffer, "insert-text", G_CALLBACK(BeforeInsert), state),
+        g_signal_connect_after(state->buffer, "insert-text", G_CALLBACK(AfterInsert), state),
+        g_signal_connect_after(state->buffer, "delete-range", G_CALLBACK(AfterDelete), state),
+        g_signal_connect(state->buffer, "mark-set", G_CALLBACK(OnMarkSet), state),
+    };
+    state->view_handlers = {
+        g_signal_connect(view, "populate-popup", G_CALLBACK(OnPopulatePopup), nullptr),
+        g_signal_connect(view, "destroy", G_CALLBACK(OnViewDestroyed), nullptr),
+    };
     g_object_set_data_full(G_OBJECT(view), kStateKey, state, DropState);
     AttachedViews().push_back(view);
     return true;
@@ -382,10 +477,9 @@ bool IsMarkedMisspelt(const wxTextCtrl* control, long position) {
     if (!state) {
         return false;
     }
-    GtkTextTag* tag = MisspeltTag(state->buffer);
     GtkTextIter at;
     gtk_text_buffer_get_iter_at_offset(state->buffer, &at, static_cast<gint>(position));
-    return tag && gtk_text_iter_has_tag(&at, tag);
+    return gtk_text_iter_has_tag(&at, state->tag);
 }
 
 bool SpellingCheckPending(const wxTextCtrl* control) {
@@ -399,13 +493,11 @@ SpellingSuggestions SuggestionsAt(const wxTextCtrl* control, long position) {
     if (!state || !IsMarkedMisspelt(control, position)) {
         return found;
     }
-    GtkTextIter from, to;
-    gtk_text_buffer_get_iter_at_offset(state->buffer, &from, static_cast<gint>(position));
-    if (!gtk_text_iter_starts_word(&from)) {
-        BackwardWordStart(&from);
+    GtkTextIter at, from, to;
+    gtk_text_buffer_get_iter_at_offset(state->buffer, &at, static_cast<gint>(position));
+    if (!WordAround(at, &from, &to)) {
+        return found;
     }
-    to = from;
-    ForwardWordEnd(&to);
     found.from = gtk_text_iter_get_offset(&from);
     found.to = gtk_text_iter_get_offset(&to);
     gchar* word = gtk_text_buffer_get_text(state->buffer, &from, &to, FALSE);

@@ -6,12 +6,13 @@
 class wxTextCtrl;
 
 // Spelling as you type in a multi-line text control, through GtkSpell: a
-// checker attached to the control's text view underlines the misspelt
-// words and adds their suggestions, "Add to Dictionary" and "Ignore All" to
-// the view's own right-click menu. A large text that the program puts in
-// (a loaded pad, a paste of pages) is checked in slices while the program
-// is idle, the lines on show first, so that opening it does not wait for
-// the whole check.
+// checker attached to the control's text view gives the dictionary, the
+// underline and the view's own right-click menu with the suggestions, "Add
+// to Dictionary" and "Ignore All". The words are checked as the text
+// changes, each edited word once the caret has left it; a large text that
+// the program puts in (a loaded pad, a paste of pages) is checked in slices
+// while the program is idle, the lines on show first, so that opening it
+// does not wait for the whole check.
 namespace platform {
 
 // The dictionaries installed ("en_US", "de_DE", ...), in GtkSpell's order;

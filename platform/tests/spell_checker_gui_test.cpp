@@ -5,6 +5,7 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "tests/support/gui_test_support.h"
 #include "tests/support/test_dictionary.h"
@@ -64,14 +65,47 @@ TEST_F(SpellCheckerTest, MisspeltWordsAreUnderlinedAndKnownOnesAreNot) {
     EXPECT_FALSE(platform::IsMarkedMisspelt(m_text, At(" teh")));
 }
 
-TEST_F(SpellCheckerTest, AWordTypedIsCheckedOnceTheWriterMovesOn) {
+TEST_F(SpellCheckerTest, AWordBeingTypedIsUnderlinedOnceTheCaretLeavesIt) {
     m_text->SetFocus();
-    m_text->SetInsertionPointEnd();
-    // Typed as the writer types, through the view's buffer.
+    // Typed at the caret, as the writer types.
     m_text->WriteText("We recieve");
+    EXPECT_FALSE(platform::IsMarkedMisspelt(m_text, At("recieve")));
     m_text->WriteText(" it");
     EXPECT_TRUE(platform::IsMarkedMisspelt(m_text, At("recieve")));
     EXPECT_FALSE(platform::IsMarkedMisspelt(m_text, At("it")));
+    // Moving the caret away is enough.
+    m_text->WriteText(" teh");
+    EXPECT_FALSE(platform::IsMarkedMisspelt(m_text, At("teh")));
+    m_text->SetInsertionPoint(0);
+    EXPECT_TRUE(platform::IsMarkedMisspelt(m_text, At("teh")));
+}
+
+TEST_F(SpellCheckerTest, EditsCheckTheWordsTheyChangeAndTheWordsTheyJoin) {
+    const struct {
+        const char* text;
+        long from, to;  // the range replaced
+        const char* by;
+        const char* word;  // checked afterwards
+        bool misspelt;
+    } cases[] = {
+        {"teh cat", 0, 3, "the", "the", false},              // corrected
+        {"the cat", 4, 7, "cta", "cta", true},               // spoilt
+        {"the re ceive", 6, 7, "", "receive", false},        // two words joined
+        {"the receive", 4, 6, "", "ceive", true},            // cut short
+        {"the receive it", 11, 11, "d", "received", false},  // a letter added at the end
+    };
+    for (const auto& test : cases) {
+        m_text->SetValue(test.text);
+        m_text->SetInsertionPoint(0);  // the caret is elsewhere
+        m_text->Replace(test.from, test.to, test.by);
+        m_text->SetInsertionPoint(0);
+        const long at = At(test.word);
+        ASSERT_GE(at, 0) << test.word;
+        EXPECT_EQ(platform::IsMarkedMisspelt(m_text, at), test.misspelt) << test.text;
+        EXPECT_EQ(platform::IsMarkedMisspelt(m_text, at + static_cast<long>(strlen(test.word)) - 1),
+                  test.misspelt)
+            << test.text;
+    }
 }
 
 TEST_F(SpellCheckerTest, TheSuggestionsForAMisspeltWordAndWhereItLies) {
