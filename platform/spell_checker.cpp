@@ -34,6 +34,10 @@ struct ViewState {
     std::vector<gulong> buffer_handlers;
     std::vector<gulong> view_handlers;
     gint insert_from = 0;
+    // Detached: the writer sees no checker, and the text is not checked.
+    // GtkSpell stays with the view, so that attaching again needs no full
+    // check at once (GtkSpell's own attaching checks the whole text).
+    bool suspended = false;
     // The start of the word being typed, checked once the caret leaves it.
     GtkTextMark* deferred = nullptr;
     // The part of a large insertion still to be checked.
@@ -315,6 +319,9 @@ void BeforeInsert(GtkTextBuffer*, GtkTextIter* at, gchar*, gint, gpointer data) 
 // `at` is the end of the inserted text.
 void AfterInsert(GtkTextBuffer* buffer, GtkTextIter* at, gchar*, gint length, gpointer data) {
     ViewState& state = *static_cast<ViewState*>(data);
+    if (state.suspended) {
+        return;
+    }
     GtkTextIter from;
     gtk_text_buffer_get_iter_at_offset(buffer, &from, state.insert_from);
     if (length >= kSlicedInsertion) {
@@ -326,12 +333,15 @@ void AfterInsert(GtkTextBuffer* buffer, GtkTextIter* at, gchar*, gint length, gp
 
 // `from` and `to` meet where the text was taken out.
 void AfterDelete(GtkTextBuffer*, GtkTextIter* from, GtkTextIter* to, gpointer data) {
-    CheckEdited(*static_cast<ViewState*>(data), *from, *to);
+    ViewState& state = *static_cast<ViewState*>(data);
+    if (!state.suspended) {
+        CheckEdited(state, *from, *to);
+    }
 }
 
 void OnMarkSet(GtkTextBuffer* buffer, GtkTextIter* at, GtkTextMark* mark, gpointer data) {
     ViewState& state = *static_cast<ViewState*>(data);
-    if (state.deferred && mark == gtk_text_buffer_get_insert(buffer)) {
+    if (state.deferred && !state.suspended && mark == gtk_text_buffer_get_insert(buffer)) {
         CheckDeferred(state, gtk_text_iter_get_offset(at));
     }
 }
@@ -367,6 +377,29 @@ void OnPopulatePopup(GtkTextView*, GtkWidget* popup, gpointer) {
         gtk_widget_destroy(GTK_WIDGET(items->data));
     }
     g_list_free(items);
+}
+
+void Suspend(ViewState& state) {
+    state.suspended = true;
+    ClearPending(state);
+    if (state.deferred) {
+        gtk_text_buffer_delete_mark(state.buffer, state.deferred);
+        state.deferred = nullptr;
+    }
+    GtkTextIter start, end;
+    gtk_text_buffer_get_bounds(state.buffer, &start, &end);
+    gtk_text_buffer_remove_tag(state.buffer, state.tag, &start, &end);
+}
+
+// Checks the whole text again: a short one at once, a long one in slices.
+void CheckAll(ViewState& state) {
+    GtkTextIter start, end;
+    gtk_text_buffer_get_bounds(state.buffer, &start, &end);
+    if (gtk_text_iter_get_offset(&end) < kSlicedInsertion) {
+        CheckWords(state, start, end, 0);
+    } else {
+        AddPending(state, start, end);
+    }
 }
 
 void ForgetView(ViewState* state) {
@@ -410,8 +443,23 @@ std::vector<std::string> InstalledSpellingLanguages() {
 
 bool AttachSpellChecker(wxTextCtrl* control, const std::string& language) {
     GtkTextView* view = TextViewOf(control);
-    if (!view || StateOf(view)) {
-        return view != nullptr;
+    if (!view) {
+        return false;
+    }
+    if (ViewState* state = StateOf(view)) {
+        if (!state->suspended) {
+            return true;
+        }
+        // Back from detaching: in the language asked for, from a clean text.
+        if (language != gtk_spell_checker_get_language(state->checker)) {
+            if (!gtk_spell_checker_set_language(state->checker, language.c_str(), nullptr)) {
+                return false;
+            }
+            Suspend(*state);  // setting it checked the text
+        }
+        state->suspended = false;
+        CheckAll(*state);
+        return true;
     }
     GtkSpellChecker* checker = gtk_spell_checker_new();
     g_object_ref_sink(checker);
@@ -447,23 +495,22 @@ bool AttachSpellChecker(wxTextCtrl* control, const std::string& language) {
 }
 
 void DetachSpellChecker(wxTextCtrl* control) {
-    GtkTextView* view = TextViewOf(control);
-    ViewState* state = StateOf(view);
-    if (!state) {
-        return;
+    if (ViewState* state = StateOf(TextViewOf(control))) {
+        Suspend(*state);
     }
-    GtkSpellChecker* checker = state->checker;
-    g_object_set_data(G_OBJECT(view), kStateKey, nullptr);
-    gtk_spell_checker_detach(checker);
 }
 
 bool HasSpellChecker(const wxTextCtrl* control) {
-    return StateOf(TextViewOf(control)) != nullptr;
+    const ViewState* state = StateOf(TextViewOf(control));
+    return state && !state->suspended;
 }
 
 bool SetSpellingLanguageOfAll(const std::string& language) {
     for (GtkTextView* view : AttachedViews()) {
         ViewState& state = *StateOf(view);
+        if (state.suspended) {
+            continue;  // it takes its language when attached again
+        }
         if (!gtk_spell_checker_set_language(state.checker, language.c_str(), nullptr)) {
             return false;
         }
@@ -490,7 +537,7 @@ bool SpellingCheckPending(const wxTextCtrl* control) {
 SpellingSuggestions SuggestionsAt(const wxTextCtrl* control, long position) {
     SpellingSuggestions found;
     ViewState* state = StateOf(TextViewOf(control));
-    if (!state || !IsMarkedMisspelt(control, position)) {
+    if (!state || state->suspended || !IsMarkedMisspelt(control, position)) {
         return found;
     }
     GtkTextIter at, from, to;

@@ -19,9 +19,9 @@ namespace platform {
 // none when Enchant finds none.
 std::vector<std::string> InstalledSpellingLanguages();
 
-// Attaches a checker in `language` to the control (its words are checked
-// at once); false, with nothing attached, when the language has no
-// dictionary. A control that has one already keeps it.
+// Attaches a checker in `language` to the control and checks its text (a
+// long one in slices); false, with nothing attached, when the language has
+// no dictionary. A control that has one already keeps it.
 bool AttachSpellChecker(wxTextCtrl* control, const std::string& language);
 // Takes the checker off the control and every underline with it.
 void DetachSpellChecker(wxTextCtrl* control);

@@ -147,6 +147,14 @@ TEST_F(SpellCheckerTest, ALargeTextIsCheckedInSlicesAfterItIsSet) {
     EXPECT_TRUE(platform::IsMarkedMisspelt(m_text, 0));
     EXPECT_TRUE(platform::IsMarkedMisspelt(m_text, m_text->GetLastPosition() - 3));
     EXPECT_FALSE(platform::IsMarkedMisspelt(m_text, At("quick")));
+
+    // Attached again after detaching, the text is checked in slices too.
+    platform::DetachSpellChecker(m_text);
+    EXPECT_FALSE(platform::IsMarkedMisspelt(m_text, m_text->GetLastPosition() - 3));
+    ASSERT_TRUE(platform::AttachSpellChecker(m_text, "en_US"));
+    EXPECT_TRUE(platform::SpellingCheckPending(m_text));
+    FinishChecking();
+    EXPECT_TRUE(platform::IsMarkedMisspelt(m_text, m_text->GetLastPosition() - 3));
 }
 
 TEST_F(SpellCheckerTest, TheLanguageDecidesWhichWordsAreMisspelt) {
