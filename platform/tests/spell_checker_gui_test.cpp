@@ -1,6 +1,7 @@
 #include "platform/spell_checker.h"
 
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 #include <wx/frame.h>
 #include <wx/textctrl.h>
 
@@ -182,4 +183,41 @@ TEST_F(SpellCheckerTest, AttachingInALanguageWithoutADictionaryAttachesNothing) 
     EXPECT_FALSE(platform::AttachSpellChecker(other, "xx_XX"));
     EXPECT_FALSE(platform::HasSpellChecker(other));
     EXPECT_FALSE(platform::IsMarkedMisspelt(other, 0));
+}
+
+TEST_F(SpellCheckerTest, TheViewsOwnMenuOffersTheSuggestionsAddToDictionaryAndIgnoreAll) {
+    m_text->SetValue("teh cat");
+    GtkWidget* scrolled = static_cast<GtkWidget*>(m_text->GetHandle());
+    GtkWidget* view = gtk_bin_get_child(GTK_BIN(scrolled));
+    // The menu as the view fills it on a right-click on the first word.
+    GtkWidget* menu = gtk_menu_new();
+    g_object_ref_sink(menu);
+    gtk_menu_shell_append(GTK_MENU_SHELL(menu), gtk_menu_item_new_with_label("Paste"));
+    g_signal_emit_by_name(view, "populate-popup", menu);
+    std::vector<std::string> labels;
+    GList* items = gtk_container_get_children(GTK_CONTAINER(menu));
+    for (GList* item = items; item; item = item->next) {
+        const gchar* label = GTK_IS_SEPARATOR_MENU_ITEM(item->data)
+                                 ? "-"
+                                 : gtk_menu_item_get_label(GTK_MENU_ITEM(item->data));
+        labels.emplace_back(label ? label : "");
+        // No item changes the language of this view alone (GtkSpell's
+        // "Languages" submenu of radio items).
+        GtkWidget* submenu = GTK_IS_MENU_ITEM(item->data)
+                                 ? gtk_menu_item_get_submenu(GTK_MENU_ITEM(item->data))
+                                 : nullptr;
+        if (submenu) {
+            GList* choices = gtk_container_get_children(GTK_CONTAINER(submenu));
+            EXPECT_FALSE(choices && GTK_IS_RADIO_MENU_ITEM(choices->data)) << labels.back();
+            g_list_free(choices);
+        }
+    }
+    g_list_free(items);
+    gtk_widget_destroy(menu);
+    g_object_unref(menu);
+    ASSERT_GE(labels.size(), 5u);
+    EXPECT_EQ(labels.front(), "the");
+    const std::vector<std::string> last(labels.end() - 4, labels.end());
+    EXPECT_EQ(last,
+              (std::vector<std::string>{"Add \"teh\" to Dictionary", "Ignore All", "-", "Paste"}));
 }
