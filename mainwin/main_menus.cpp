@@ -58,7 +58,10 @@ void AddTableMenu(MenuBarBuilder& builder, MainMenu which, wxMenu* spelling_lang
             menu->AddItem(label, row.id);
         }
         if (row.id == kCmdCheckSpelling && spelling_languages) {
-            menu->GetMenu()->AppendSubMenu(spelling_languages, "Spelling &Language");
+            // Without any dictionary there is no language to choose.
+            menu->GetMenu()
+                ->AppendSubMenu(spelling_languages, "Spelling &Language")
+                ->Enable(spelling_languages->GetMenuItemCount() > 0);
         }
     }
 }

@@ -72,6 +72,7 @@ TEST_F(SpellingTest, TheEditMenuOffersCheckSpellingAndTheInstalledLanguagesAfter
     EXPECT_TRUE(items[find + 2]->IsEnabled());
     ASSERT_TRUE(items[find + 3]->IsSubMenu());
     EXPECT_EQ(items[find + 3]->GetItemLabelText(), "Spelling Language");
+    EXPECT_TRUE(items[find + 3]->IsEnabled());
 
     // One radio item per installed dictionary, the one in use checked.
     wxMenu* languages = items[find + 3]->GetSubMenu();
@@ -159,6 +160,8 @@ TEST_F(SpellingTest, WithoutAnyDictionaryCheckSpellingIsDisabledAndSaysWhy) {
     EXPECT_EQ(item->GetHelp(), "No spelling dictionary is installed.");
     ASSERT_NE(LanguagesMenu(window), nullptr);
     EXPECT_EQ(LanguagesMenu(window)->GetMenuItemCount(), 0u);
+    wxMenu* edit = window->GetMenuBar()->GetMenu(window->GetMenuBar()->FindMenu("&Edit"));
+    EXPECT_FALSE(edit->FindItem(edit->FindItem("Spelling Language"))->IsEnabled());
     EXPECT_FALSE(platform::HasSpellChecker(Pad(window)));
     EXPECT_FALSE(platform::IsMarkedMisspelt(Pad(window), 0));
     // The command does nothing when it reaches the window all the same.
