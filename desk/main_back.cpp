@@ -6,6 +6,7 @@
 #include <utility>
 #include <variant>
 
+#include "desk/base_note_window.h"
 #include "desk/desk_undo.h"
 #include "desk/i_desk_host.h"
 #include "desk/item_menus.h"
@@ -468,6 +469,17 @@ void MainBack::SetDesk(int desk) {
     // Items of the other desks were not laid out while hidden.
     for (auto& item : Current()) {
         item->UpdatePosition();
+    }
+    Refresh(false);
+}
+
+void MainBack::RedrawNoteTexts() {
+    for (int desk = 0; desk < kDeskCount; ++desk) {
+        for (auto& item : m_items.Desk(desk)) {
+            if (auto* note = dynamic_cast<BaseNoteWindow*>(item.get())) {
+                note->TextChanged();
+            }
+        }
     }
     Refresh(false);
 }

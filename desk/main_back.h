@@ -153,6 +153,9 @@ class MainBack : public BackWindow, public ITimerUser {
     void SetDesk(int desk);
     int CurrentDesk() const { return m_items.Current(); }
     void SetNotesFont(const wxString& face);
+    // Draws the text of every note again, on every desk: its misspelt words
+    // are underlined or not as spelling is now checked.
+    void RedrawNoteTexts();
     // The pad's face, in the plain and the rich view; the plain pad fits
     // the face to its ruled lines again.
     void SetPadFont(const wxString& face);

@@ -400,6 +400,7 @@ void MainWindow::MenuCommand(int command) {
     }
     if (command >= kCmdFirstSpellingLanguage && command <= kCmdLastSpellingLanguage) {
         m_spelling_menu->MenuCommand(command);
+        m_projects_view->Desk()->RedrawNoteTexts();
         return;
     }
     auto mood = m_mood_commands.find(command);

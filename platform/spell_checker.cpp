@@ -5,6 +5,7 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
+#include <map>
 
 namespace platform {
 
@@ -73,20 +74,24 @@ bool IsApostrophe(gunichar c) {
 }
 
 // Letters, digits and their marks make words; an apostrophe between two
-// letters belongs to its word ("don't").
-bool InWord(const GtkTextIter& at) {
-    const gunichar c = gtk_text_iter_get_char(&at);
+// letters belongs to its word ("don't"). `before` and `after` are the
+// characters around `c` (0 for none).
+bool InWord(gunichar before, gunichar c, gunichar after) {
     if (g_unichar_isalnum(c) || g_unichar_ismark(c)) {
         return true;
     }
+    return IsApostrophe(c) && g_unichar_isalpha(before) && g_unichar_isalpha(after);
+}
+
+bool InWord(const GtkTextIter& at) {
+    const gunichar c = gtk_text_iter_get_char(&at);
     if (!IsApostrophe(c)) {
-        return false;
+        return InWord(0, c, 0);
     }
     GtkTextIter before = at;
     GtkTextIter after = at;
-    return gtk_text_iter_backward_char(&before) &&
-           g_unichar_isalpha(gtk_text_iter_get_char(&before)) &&
-           gtk_text_iter_forward_char(&after) && g_unichar_isalpha(gtk_text_iter_get_char(&after));
+    return InWord(gtk_text_iter_backward_char(&before) ? gtk_text_iter_get_char(&before) : 0, c,
+                  gtk_text_iter_forward_char(&after) ? gtk_text_iter_get_char(&after) : 0);
 }
 
 // The word `at` is in or ends; false when there is none.
@@ -555,6 +560,53 @@ SpellingSuggestions SuggestionsAt(const wxTextCtrl* control, long position) {
     }
     g_list_free_full(list, g_free);
     return found;
+}
+
+std::vector<std::pair<std::size_t, std::size_t>> MisspeltWordsIn(const std::string& language,
+                                                                 const std::string& line) {
+    // One checker per language, attached to no view, kept for the
+    // program's life; none for a language without a dictionary.
+    static std::map<std::string, GtkSpellChecker*> checkers;
+    auto known = checkers.find(language);
+    if (known == checkers.end()) {
+        GtkSpellChecker* checker = gtk_spell_checker_new();
+        g_object_ref_sink(checker);
+        if (!gtk_spell_checker_set_language(checker, language.c_str(), nullptr)) {
+            g_object_unref(checker);
+            checker = nullptr;
+        }
+        known = checkers.emplace(language, checker).first;
+    }
+    std::vector<std::pair<std::size_t, std::size_t>> misspelt;
+    if (!known->second) {
+        return misspelt;
+    }
+    glong count = 0;
+    gunichar* chars = g_utf8_to_ucs4_fast(line.c_str(), static_cast<glong>(line.size()), &count);
+    const auto size = static_cast<std::size_t>(count);
+    auto in_word = [&](std::size_t i) {
+        return InWord(i > 0 ? chars[i - 1] : 0, chars[i], i + 1 < size ? chars[i + 1] : 0);
+    };
+    for (std::size_t from = 0; from < size;) {
+        if (!in_word(from)) {
+            ++from;
+            continue;
+        }
+        std::size_t to = from;
+        while (to < size && in_word(to)) {
+            ++to;
+        }
+        gchar* word =
+            g_ucs4_to_utf8(chars + from, static_cast<glong>(to - from), nullptr, nullptr, nullptr);
+        if (word && !g_unichar_isdigit(chars[from]) &&
+            !gtk_spell_checker_check_word(known->second, word)) {
+            misspelt.emplace_back(from, to);
+        }
+        g_free(word);
+        from = to;
+    }
+    g_free(chars);
+    return misspelt;
 }
 
 }  // namespace platform

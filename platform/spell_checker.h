@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 class wxTextCtrl;
@@ -46,5 +48,12 @@ struct SpellingSuggestions {
 // The suggestions for the word at `position`; none when the control has no
 // checker or the word there is not underlined.
 SpellingSuggestions SuggestionsAt(const wxTextCtrl* control, long position);
+
+// The words of a line of text (UTF-8) that `language`'s dictionary does not
+// know, as ranges [first, second) of the line's characters, found as the
+// text controls find them; none when the language has no dictionary. For
+// text drawn without a control.
+std::vector<std::pair<std::size_t, std::size_t>> MisspeltWordsIn(const std::string& language,
+                                                                 const std::string& line);
 
 }  // namespace platform

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <wx/image.h>
 #include <wx/menu.h>
 
 #include "desk/main_back.h"
@@ -31,6 +32,19 @@ class SpellingTest : public penwick::test::MainWindowTestBase {
         text_panel* control = note->Editor()->control();
         control->set_text(text);
         return control;
+    }
+    // Whether the drawn form of a note shows the red wave of an underline.
+    static bool Underlined(NoteWindow* note) {
+        const wxImage image = note->TextPicture().ConvertToImage();
+        for (int y = 0; y < image.GetHeight(); ++y) {
+            for (int x = 0; x < image.GetWidth(); ++x) {
+                if (image.GetRed(x, y) > 180 && image.GetGreen(x, y) < 90 &&
+                    image.GetBlue(x, y) < 90) {
+                    return true;
+                }
+            }
+        }
+        return false;
     }
     static wxMenuItem* EditItem(MainWindow* window, int id) {
         wxMenuBar* bar = window->GetMenuBar();
@@ -90,7 +104,10 @@ TEST_F(SpellingTest, TheEditMenuOffersCheckSpellingAndTheInstalledLanguagesAfter
 TEST_F(SpellingTest, CheckSpellingOffTakesEveryUnderlineAwayAndOnBringsThemBack) {
     MainWindow* window = NewWindow("I recieve teh mail.");
     text_panel* pad = Pad(window);
+    NoteWindow* drawn = window->GetProjectsView()->Desk()->AddNoteAt(-1.3, 1, "yellow");
+    drawn->set_text("teh drawn note");
     text_panel* note = NoteWith(window, "teh note");
+    EXPECT_TRUE(Underlined(drawn));
     EXPECT_TRUE(platform::IsMarkedMisspelt(pad, 2));
     EXPECT_TRUE(platform::IsMarkedMisspelt(pad, 10));
     EXPECT_TRUE(platform::IsMarkedMisspelt(note, 0));
@@ -101,6 +118,7 @@ TEST_F(SpellingTest, CheckSpellingOffTakesEveryUnderlineAwayAndOnBringsThemBack)
     EXPECT_FALSE(platform::IsMarkedMisspelt(pad, 2));
     EXPECT_FALSE(platform::IsMarkedMisspelt(pad, 10));
     EXPECT_FALSE(platform::IsMarkedMisspelt(note, 0));
+    EXPECT_FALSE(Underlined(drawn));
     // A note made meanwhile is not checked either, until checking is on.
     text_panel* later = NoteWith(window, "anothr note");
     EXPECT_FALSE(platform::IsMarkedMisspelt(later, 0));
@@ -112,6 +130,7 @@ TEST_F(SpellingTest, CheckSpellingOffTakesEveryUnderlineAwayAndOnBringsThemBack)
     EXPECT_TRUE(platform::IsMarkedMisspelt(pad, 10));
     EXPECT_TRUE(platform::IsMarkedMisspelt(note, 0));
     EXPECT_TRUE(platform::IsMarkedMisspelt(later, 0));
+    EXPECT_TRUE(Underlined(drawn));
     EXPECT_FALSE(platform::IsMarkedMisspelt(pad, 0));  // "I"
 }
 

@@ -221,3 +221,21 @@ TEST_F(SpellCheckerTest, TheViewsOwnMenuOffersTheSuggestionsAddToDictionaryAndIg
     EXPECT_EQ(last,
               (std::vector<std::string>{"Add \"teh\" to Dictionary", "Ignore All", "-", "Paste"}));
 }
+
+TEST(MisspeltWordsIn, FindsTheWordsOfALineTheDictionaryDoesNotKnow) {
+    using Ranges = std::vector<std::pair<std::size_t, std::size_t>>;
+    const struct {
+        const char* line;
+        Ranges misspelt;
+    } cases[] = {
+        {"I recieve teh mail", {{2, 9}, {10, 13}}},
+        {"don't 1984 'quoted' words", {}},
+        {"wrod", {{0, 4}}},
+        {"", {}},
+        {"\xE2\x80\x94 teh", {{2, 5}}},  // positions are characters, not bytes
+    };
+    for (const auto& test : cases) {
+        EXPECT_EQ(platform::MisspeltWordsIn("en_US", test.line), test.misspelt) << test.line;
+    }
+    EXPECT_TRUE(platform::MisspeltWordsIn("xx_XX", "teh").empty());
+}
