@@ -39,11 +39,17 @@ note_view* BaseNoteWindow::Editor() {
         set_target(m_editor);
         PlaceEditor();
         // A right-click on the text opens the note's menu, as anywhere else
-        // on the note, instead of the text control's own.
+        // on the note, instead of the text control's own; on a misspelt word
+        // the menu starts with its suggestions.
         m_editor->control()->Bind(wxEVT_RIGHT_DOWN, [this](wxMouseEvent& event) {
-            wxWindow* control = m_editor->control();
+            text_panel* control = m_editor->control();
+            long position = -1;
+            if (control->HitTest(event.GetPosition(), &position) == wxTE_HT_UNKNOWN) {
+                position = -1;
+            }
             m_surface->OpenItemMenu(
-                this, m_surface->ScreenToClient(control->ClientToScreen(event.GetPosition())));
+                this, m_surface->ScreenToClient(control->ClientToScreen(event.GetPosition())),
+                control, position);
         });
     }
     return m_editor;

@@ -47,6 +47,9 @@ class BaseNoteWindow : public WeeWin {
     // first asked for after a change, not at the change: a project's notes
     // load without rendering those of the desks not shown.
     const wxBitmap& TextPicture();
+    // The text picture no longer shows the text as it is, or as it is to be
+    // shown (spelling was turned on or off).
+    void TextChanged() { m_picture_current = false; }
 
   protected:
     FloatWindow* MakeFloat(wxWindow* owner, int x, int y) override;
@@ -54,8 +57,6 @@ class BaseNoteWindow : public WeeWin {
     // Whether the note may take the editor (a scratched note may not).
     virtual bool CanEdit() const { return true; }
     void PlaceEditor();
-    // The text picture no longer shows the text as it is.
-    void TextChanged() { m_picture_current = false; }
 
     IDeskHost* m_host;
     note_view* m_editor = nullptr;  // a child of the surface, destroyed with the note

@@ -1,11 +1,18 @@
 #include "desk/item_menus.h"
 
+#include <wx/control.h>
+
 #include "desk/i_desk_host.h"
 #include "desk/main_back.h"
 #include "desk/note_window.h"
 #include "desk/poloroid.h"
+#include "platform/spell_checker.h"
+#include "text/text_panel.h"
 
 namespace {
+
+// The best ten, as the pad's own menu shows them before "More...".
+constexpr std::size_t kMostSuggestions = 10;
 
 // The note colours' ids (1-6) and Delete, as what they ask of the item.
 void ApplyNoteMenuId(MainBack* surface, int id) {
@@ -88,8 +95,41 @@ stickies_popup_menu::stickies_popup_menu(MainBack* surface) : ItemMenu(surface) 
     Append(kItemDelete, "Delete Sticky");
 }
 
+void stickies_popup_menu::ShowSuggestions(text_panel* text, long position) {
+    for (wxMenuItem* item : m_suggestion_items) {
+        Destroy(item);
+    }
+    m_suggestion_items.clear();
+    m_suggestions.clear();
+    m_text = text;
+    if (!text || position < 0) {
+        return;
+    }
+    platform::SpellingSuggestions found = platform::SuggestionsAt(text, position);
+    m_word_from = found.from;
+    m_word_to = found.to;
+    for (const std::string& word : found.words) {
+        if (m_suggestions.size() == kMostSuggestions) {
+            break;
+        }
+        const int id = kItemFirstSuggestion + static_cast<int>(m_suggestions.size());
+        m_suggestion_items.push_back(
+            Insert(m_suggestions.size(), id, wxControl::EscapeMnemonics(wxString::FromUTF8(word))));
+        m_suggestions.push_back(word);
+    }
+    if (!m_suggestion_items.empty()) {
+        m_suggestion_items.push_back(InsertSeparator(m_suggestion_items.size()));
+    }
+}
+
 void stickies_popup_menu::Command(int id) {
-    if (id == kItemToggleScratched) {
+    if (id >= kItemFirstSuggestion && id <= kItemLastSuggestion) {
+        const std::size_t index = static_cast<std::size_t>(id - kItemFirstSuggestion);
+        if (m_text && index < m_suggestions.size()) {
+            m_text->replace_range_alone(m_word_from, m_word_to,
+                                        wxString::FromUTF8(m_suggestions[index]));
+        }
+    } else if (id == kItemToggleScratched) {
         m_surface->ToggleScratched();
     } else if (IsDeskCommand(id)) {
         MoveTargetToDesk(m_surface, id);

@@ -2,8 +2,12 @@
 
 #include <wx/menu.h>
 
+#include <string>
+#include <vector>
+
 class MainBack;
 class IDeskHost;
+class text_panel;
 
 // The pop-up menus of the items on a desk. The surface opens the note menu
 // or the photo menu when the writer right-clicks an item or clicks the green
@@ -32,6 +36,8 @@ enum ItemMenuId {
     kItemStyleNormal = 501,
     kItemStyleBlackAndWhite = 502,
     kItemStyleSepia = 503,
+    kItemFirstSuggestion = 600,  // the spelling suggestions at the top of the note menu
+    kItemLastSuggestion = 699,
 };
 
 // "Desk 1" .. "Desk 4".
@@ -49,10 +55,24 @@ class pic_type_popup_menu : public ItemMenu {
 };
 
 // The note menu: colours, scratching out, tweeting, moving and deleting.
+// Opened on a misspelt word of the note's text, it starts with that word's
+// spelling suggestions; choosing one puts it in place of the word, as an
+// edit Undo takes back.
 class stickies_popup_menu : public ItemMenu {
   public:
     explicit stickies_popup_menu(MainBack* surface);
     void Command(int id) override;
+
+    // Offers the suggestions for the word at `position` of the text, or
+    // none (a null text: the menu was opened elsewhere on the note).
+    void ShowSuggestions(text_panel* text, long position);
+
+  private:
+    text_panel* m_text = nullptr;
+    long m_word_from = 0;
+    long m_word_to = 0;
+    std::vector<std::string> m_suggestions;
+    std::vector<wxMenuItem*> m_suggestion_items;  // the separator after them too
 };
 
 // The photo menu: another picture, moving, style and deleting. After every

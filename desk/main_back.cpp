@@ -6,6 +6,7 @@
 #include <utility>
 #include <variant>
 
+#include "desk/base_note_window.h"
 #include "desk/desk_undo.h"
 #include "desk/i_desk_host.h"
 #include "desk/item_menus.h"
@@ -478,6 +479,17 @@ void MainBack::SetDesk(int desk) {
     Refresh(false);
 }
 
+void MainBack::RedrawNoteTexts() {
+    for (int desk = 0; desk < kDeskCount; ++desk) {
+        for (auto& item : m_items.Desk(desk)) {
+            if (auto* note = dynamic_cast<BaseNoteWindow*>(item.get())) {
+                note->TextChanged();
+            }
+        }
+    }
+    Refresh(false);
+}
+
 void MainBack::SetNotesFont(const wxString& face) {
     for (int desk = 0; desk < kDeskCount; ++desk) {
         for (auto& item : m_items.Desk(desk)) {
@@ -640,7 +652,7 @@ void MainBack::OnRightDown(wxMouseEvent& event) {
     }
 }
 
-void MainBack::OpenItemMenu(WeeWin* item, const wxPoint& at) {
+void MainBack::OpenItemMenu(WeeWin* item, const wxPoint& at, text_panel* text, long text_position) {
     if (!item) {
         return;
     }
@@ -649,6 +661,9 @@ void MainBack::OpenItemMenu(WeeWin* item, const wxPoint& at) {
     if (!m_note_menu) {
         m_note_menu = std::make_unique<stickies_popup_menu>(this);
         m_photo_menu = std::make_unique<poloroid_popup_menu>(m_host, this);
+    }
+    if (note) {
+        m_note_menu->ShowSuggestions(text, text_position);
     }
     ItemMenu& menu = note ? *m_note_menu : *m_photo_menu;
     const int id = ShowItemMenu(menu, at);

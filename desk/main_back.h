@@ -16,6 +16,7 @@
 #include "widgets/callback_interfaces.h"
 
 class ItemMenu;
+class stickies_popup_menu;
 struct Mood;
 class IDeskHost;
 class NoteWindow;
@@ -24,6 +25,7 @@ class Poloroid;
 class base_text_view;
 class page_view;
 class rtf_page_view;
+class text_panel;
 class WordCountLabel;
 
 // What an item's menu asks of the focused item. The colours keep the note
@@ -154,6 +156,9 @@ class MainBack : public BackWindow, public ITimerUser {
     void SetDesk(int desk);
     int CurrentDesk() const { return m_items.Current(); }
     void SetNotesFont(const wxString& face);
+    // Draws the text of every note again, on every desk: its misspelt words
+    // are underlined or not as spelling is now checked.
+    void RedrawNoteTexts();
     // The pad's face, in the plain and the rich view; the plain pad fits
     // the face to its ruled lines again.
     void SetPadFont(const wxString& face);
@@ -163,7 +168,8 @@ class MainBack : public BackWindow, public ITimerUser {
     void ApplyNoteCommand(NoteCommand command);
     // Opens the item's menu (the note menu or the photo menu) at `at` and
     // carries out the command chosen there.
-    void OpenItemMenu(WeeWin* item, const wxPoint& at);
+    void OpenItemMenu(WeeWin* item, const wxPoint& at, text_panel* text = nullptr,
+                      long text_position = -1);
     IDeskHost* Host() const { return m_host; }
 
     // Gives the desk the mood's picture through the store; a change from
@@ -261,7 +267,7 @@ class MainBack : public BackWindow, public ITimerUser {
     bool m_arrow_shown = false;
 
     std::unique_ptr<Timer> m_hide_timer;
-    std::unique_ptr<ItemMenu> m_note_menu;
+    std::unique_ptr<stickies_popup_menu> m_note_menu;
     std::unique_ptr<ItemMenu> m_photo_menu;
     // The store's mood shown at start or given here last, held weakly: a
     // removed user mood is never followed.

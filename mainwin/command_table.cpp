@@ -14,6 +14,7 @@
 #include "mainwin/paper_picker.h"
 #include "mainwin/print_commands.h"
 #include "mainwin/projects_view.h"
+#include "mainwin/spelling_languages_menu.h"
 #include "mainwin/view_commands.h"
 #include "settings/preferences.h"
 #include "store/app_store.h"
@@ -88,6 +89,11 @@ void SelectAll(MainWindow& window) {
 }
 void Find(MainWindow& window) {
     window.ShowSearchWindow();
+}
+void ToggleSpellChecking(MainWindow& window) {
+    g_store->SetBoolPref("spell_check", !g_store->GetBoolPref("spell_check"));
+    window.SpellingMenu()->Apply();
+    window.GetProjectsView()->Desk()->RedrawNoteTexts();
 }
 
 void TogglePad(MainWindow& window) {
@@ -249,7 +255,11 @@ const CommandRow kRows[] = {
     Separator(M::kEdit),
     {kCmdFind, M::kEdit, "Find\tCtrl+F", Ctrl('F'), kAlways, Find},
     Separator(M::kEdit),
-    {kCmdWritingHistory, M::kEdit, "Writing History...", {}, kAlways, ShowWritingHistory},
+    // The "Spelling Language" submenu follows this item.
+    {kCmdCheckSpelling, M::kEdit, "Check &Spelling", kNoKey, EnabledWhen::kWithDictionary,
+     ToggleSpellChecking, "spell_check"},
+    Separator(M::kEdit),
+    {kCmdWritingHistory, M::kEdit, "Writing History...", kNoKey, kAlways, ShowWritingHistory},
 
     {kCmdFullScreen, M::kView, "Full Screen\tShift+Ctrl+0", CtrlShift('0'), kAlways,
      ToggleFullScreen},
@@ -352,7 +362,26 @@ const CommandRow* FindCommand(int command) {
 
 bool IsCommandAvailable(int command) {
     const CommandRow* row = FindCommand(command);
-    return row && row->enabled == EnabledWhen::kAlways && row->handler;
+    if (!row || !row->handler) {
+        return false;
+    }
+    switch (row->enabled) {
+        case EnabledWhen::kAlways:
+            return true;
+        case EnabledWhen::kWithDictionary:
+            return g_store && !g_store->SpellingLanguages().empty();
+        case EnabledWhen::kNotYet:
+            break;
+    }
+    return false;
+}
+
+const char* WhyUnavailable(int command) {
+    const CommandRow* row = FindCommand(command);
+    if (row && row->enabled == EnabledWhen::kWithDictionary && !IsCommandAvailable(command)) {
+        return "No spelling dictionary is installed.";
+    }
+    return nullptr;
 }
 
 void RunCommand(MainWindow& window, int command) {

@@ -64,10 +64,13 @@ enum Command {
     kCmdFaq = 76,
     kCmdFeedback = 77,
     kCmdQuit = 78,
+    kCmdCheckSpelling = 79,
     kCmdWritingHistory = 80,
     kCmdFirstMood = 2000,
     kCmdFirstUserMood = 15000,
     kCmdLastUserMood = 15999,
+    kCmdFirstSpellingLanguage = 16000,  // one per installed dictionary
+    kCmdLastSpellingLanguage = 16099,
     kCmdAbout = 5014,
     kCmdPreferences = 5022,
 };
@@ -77,8 +80,9 @@ enum Command {
 enum class MainMenu { kFile, kEdit, kView, kProjects, kNotes, kMood, kPad, kPrint, kDesks, kHelp };
 
 // When a command can be chosen. A command of a window that is not part of
-// the program yet stays visible in its menu but is never enabled.
-enum class EnabledWhen { kAlways, kNotYet };
+// the program yet stays visible in its menu but is never enabled; one that
+// needs a spelling dictionary is enabled when one is installed.
+enum class EnabledWhen { kAlways, kNotYet, kWithDictionary };
 
 // An accelerator of the frame's table: wxACCEL_* flags and a key code.
 // A code of 0: the command has none.
@@ -99,6 +103,8 @@ struct CommandRow {
     EnabledWhen enabled;
     // What the command does; null for a command that is not enabled.
     void (*handler)(MainWindow& window);
+    // A check item shows this boolean preference; null for a plain item.
+    const char* checked_by = nullptr;
 };
 
 // The command table: every menu item of the main window in menu order,
@@ -116,6 +122,9 @@ CommandTable MainCommands();
 const CommandRow* FindCommand(int command);
 // True when the command's row is enabled; commands without a row never are.
 bool IsCommandAvailable(int command);
+// Why a command that has a row cannot be chosen now, for its help text;
+// null when it can, or when it is simply not part of the program yet.
+const char* WhyUnavailable(int command);
 // Runs the handler of the command's row on the window; a command that is
 // not available does nothing.
 void RunCommand(MainWindow& window, int command);

@@ -5,6 +5,7 @@
 #include "mainwin/menu_bar_builder.h"
 #include "platform/keyboard.h"
 #include "projects/mood.h"
+#include "store/app_store.h"
 
 namespace {
 
@@ -36,8 +37,9 @@ void AddMoodMenu(MenuBarBuilder& builder, const std::vector<std::shared_ptr<cons
     }
 }
 
-// The menu of the table's rows for `menu`.
-void AddTableMenu(MenuBarBuilder& builder, MainMenu which) {
+// The menu of the table's rows for `menu`, with the spelling languages'
+// submenu after "Check Spelling".
+void AddTableMenu(MenuBarBuilder& builder, MainMenu which, wxMenu* spelling_languages) {
     Menu* menu = nullptr;
     for (const CommandRow& row : MainCommands()) {
         if (row.menu != which) {
@@ -50,8 +52,16 @@ void AddTableMenu(MenuBarBuilder& builder, MainMenu which) {
         const wxString label = wxString::FromUTF8(row.label);
         if (!menu) {
             menu = builder.AddMenu(MenuTitle(which), label, row.id);
+        } else if (row.checked_by) {
+            menu->AddCheckItem(label, row.id);
         } else {
             menu->AddItem(label, row.id);
+        }
+        if (row.id == kCmdCheckSpelling && spelling_languages) {
+            // Without any dictionary there is no language to choose.
+            menu->GetMenu()
+                ->AppendSubMenu(spelling_languages, "Spelling &Language")
+                ->Enable(spelling_languages->GetMenuItemCount() > 0);
         }
     }
 }
@@ -85,12 +95,12 @@ const char* MenuTitle(MainMenu menu) {
 }
 
 void BuildMainMenus(MenuBarBuilder& builder, const std::vector<std::shared_ptr<const Mood>>& moods,
-                    MoodCommands& mood_commands, wxMenu* user_moods) {
+                    MoodCommands& mood_commands, wxMenu* user_moods, wxMenu* spelling_languages) {
     for (MainMenu menu : kMenuOrder) {
         if (menu == MainMenu::kMood) {
             AddMoodMenu(builder, moods, mood_commands, user_moods);
         } else {
-            AddTableMenu(builder, menu);
+            AddTableMenu(builder, menu, spelling_languages);
         }
     }
 }
@@ -101,6 +111,21 @@ void EnableMainMenus(MenuBarBuilder& builder, const MoodCommands& mood_commands)
     for (const auto& menu : builder.Menus()) {
         for (int id : menu->ItemIds()) {
             menu->GetMenu()->Enable(id, IsCommandAvailable(id) || mood_commands.count(id) > 0);
+            if (const char* reason = WhyUnavailable(id)) {
+                menu->GetMenu()->SetHelpString(id, reason);
+            }
+        }
+    }
+    ShowCheckedItems(builder);
+}
+
+void ShowCheckedItems(MenuBarBuilder& builder) {
+    for (const auto& menu : builder.Menus()) {
+        for (int id : menu->ItemIds()) {
+            const CommandRow* row = FindCommand(id);
+            if (row && row->checked_by) {
+                menu->GetMenu()->Check(id, g_store && g_store->GetBoolPref(row->checked_by));
+            }
         }
     }
 }

@@ -25,6 +25,7 @@
 #include "mainwin/project_switching.h"
 #include "mainwin/projects_view.h"
 #include "mainwin/save_commands.h"
+#include "mainwin/spelling_languages_menu.h"
 #include "mainwin/user_moods_menu.h"
 #include "mainwin/view_commands.h"
 #include "platform/diagnostic_log.h"
@@ -261,9 +262,12 @@ void MainWindow::BuildMenus() {
     }
     m_menus = std::make_unique<MenuBarBuilder>(this);
     m_user_moods_menu = new user_moods_menu(*this);
-    BuildMainMenus(*m_menus, moods, m_mood_commands, m_user_moods_menu);
+    m_spelling_menu = new spelling_languages_menu;
+    BuildMainMenus(*m_menus, moods, m_mood_commands, m_user_moods_menu, m_spelling_menu);
     EnableMainMenus(*m_menus, m_mood_commands);
     m_menus->Attach(this);
+    // Before the pad's text comes in, so that its first check is a sliced one.
+    m_spelling_menu->Apply();
 }
 
 void MainWindow::SetTitleFromProject() {
@@ -394,12 +398,18 @@ void MainWindow::MenuCommand(int command) {
         m_user_moods_menu->MenuCommand(command);
         return;
     }
+    if (command >= kCmdFirstSpellingLanguage && command <= kCmdLastSpellingLanguage) {
+        m_spelling_menu->MenuCommand(command);
+        m_projects_view->Desk()->RedrawNoteTexts();
+        return;
+    }
     auto mood = m_mood_commands.find(command);
     if (mood != m_mood_commands.end()) {
         ApplyMood(mood->second);
         return;
     }
     RunCommand(*this, command);
+    ShowCheckedItems(*m_menus);
 }
 
 void MainWindow::ApplyMood(const std::shared_ptr<const Mood>& mood) {

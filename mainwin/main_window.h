@@ -31,6 +31,7 @@ class UndoStack;
 struct Mood;
 struct PaperInfo;
 struct ProjectInfo;
+class spelling_languages_menu;
 class user_moods_menu;
 
 // The writer's answer to a Yes/No question; a box closed otherwise is
@@ -96,6 +97,7 @@ class MainWindow : public wxFrame,
     void ApplyMood(const std::shared_ptr<const Mood>& mood);
     // The Mood menu's "User Moods..." submenu.
     user_moods_menu* UserMoodsMenu() const { return m_user_moods_menu; }
+    spelling_languages_menu* SpellingMenu() const { return m_spelling_menu; }
 
     // IDeskHost (and GetProjectFolder below)
     UndoStack* GetUndoStack() override { return m_undo.get(); }
@@ -201,7 +203,8 @@ class MainWindow : public wxFrame,
     bool m_notes_shown = true;
     std::unique_ptr<MenuBarBuilder> m_menus;
     std::map<int, std::shared_ptr<const Mood>> m_mood_commands;
-    user_moods_menu* m_user_moods_menu = nullptr;  // owned by the menu bar
+    user_moods_menu* m_user_moods_menu = nullptr;        // owned by the menu bar
+    spelling_languages_menu* m_spelling_menu = nullptr;  // owned by the menu bar
     std::unique_ptr<Timer> m_autosave;
     std::unique_ptr<Timer> m_quick_save;
     ArchiveProgressDialog* m_restore_progress = nullptr;  // while a notebook opens

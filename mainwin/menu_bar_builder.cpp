@@ -11,6 +11,11 @@ void Menu::AddItem(const wxString& text, int id) {
     m_ids.push_back(id);
 }
 
+void Menu::AddCheckItem(const wxString& text, int id) {
+    m_menu->AppendCheckItem(id, text, wxEmptyString);
+    m_ids.push_back(id);
+}
+
 void Menu::AddSeparator() {
     m_menu->AppendSeparator();
 }

@@ -14,6 +14,7 @@ class Menu {
   public:
     Menu();
     void AddItem(const wxString& text, int id);
+    void AddCheckItem(const wxString& text, int id);
     void AddSeparator();
 
     wxMenu* GetMenu() const { return m_menu; }

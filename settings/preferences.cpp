@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "platform/spelling_language.h"
 #include "settings/xml_document_file.h"
 
 namespace {
@@ -41,10 +42,14 @@ const std::pair<const char*, const char*> kDefaults[] = {
     {"twitter_api", "https://api.twitter.com/1"},
     {"twitter_key_1", "Pw7kLm2Q"},
     {"twitter_key_2", "x9Rt4vNc"},
+    {"spell_check", "1"},
     // The word count under the pad, and the daily goal in words (0: none).
     {"word_count", "1"},
     {"daily_goal", "0"},
 };
+
+// The spelling language's default is the locale's, known at run time only.
+constexpr char kSpellLanguage[] = "spell_language";
 
 // Decimal with optional leading blanks and "+", up to the first other
 // character; 0 without digits.
@@ -75,9 +80,13 @@ void Preferences::LayDownDefaults() {
     for (const auto& [key, value] : kDefaults) {
         m_prefs[key] = value;
     }
+    m_prefs[kSpellLanguage] = platform::LocaleSpellingLanguage();
 }
 
 std::string Preferences::DefaultOf(const std::string& key) {
+    if (key == kSpellLanguage) {
+        return platform::LocaleSpellingLanguage();
+    }
     for (const auto& [name, value] : kDefaults) {
         if (key == name) {
             return value;

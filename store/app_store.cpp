@@ -8,6 +8,7 @@
 #include "platform/diagnostic_log.h"
 #include "platform/file_system.h"
 #include "platform/site_address.h"
+#include "platform/spell_checker.h"
 #include "platform/user_folders.h"
 #include "platform/web_page.h"
 #include "projects/user_moods_file.h"
@@ -313,4 +314,11 @@ void AppStore::FallBackToFirstMood() {
         SetCurrentMood(m_moods.begin()->second);
         m_mood_fell_back = true;
     }
+}
+
+const std::vector<std::string>& AppStore::SpellingLanguages() {
+    if (!m_spelling_languages) {
+        m_spelling_languages = platform::InstalledSpellingLanguages();
+    }
+    return *m_spelling_languages;
 }

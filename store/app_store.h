@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,14 @@ class AppStore : public Preferences, public IWidgetEnvironment {
     // True while a chosen mood's picture is still being decoded.
     bool MoodPicturePending() const { return m_next_mood_picture != nullptr; }
 
+    // The installed spelling dictionaries ("en_US", ...), listed when first
+    // asked for: one installed later appears at the next start.
+    const std::vector<std::string>& SpellingLanguages();
+    // Uses this list in place of the installed one (a test without any).
+    void SetSpellingLanguages(std::vector<std::string> languages) {
+        m_spelling_languages = std::move(languages);
+    }
+
   private:
     // "conf" lists moods of older versions: "moods" among the built-in
     // ones, "user_moods" appended to the user moods.
@@ -137,6 +146,7 @@ class AppStore : public Preferences, public IWidgetEnvironment {
     std::vector<MoodPtr> m_user_moods;
     std::weak_ptr<const Mood> m_current_mood;
     WritingHistory m_history;
+    std::optional<std::vector<std::string>> m_spelling_languages;
 };
 
 // The application store, set while the program runs.

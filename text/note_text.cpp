@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "platform/native_text_view.h"
+#include "platform/spell_checker.h"
 #include "text/line_font.h"
+#include "text/spell_checking.h"
 
 namespace {
 
@@ -28,6 +30,22 @@ wxString ShownPart(const wxString& text, int width, int lines) {
     const size_t most =
         static_cast<size_t>(std::max(width, 1)) * static_cast<size_t>(std::max(lines, 0) + 1);
     return text.length() > most ? text.Left(most) : text;
+}
+
+// Underlines the misspelt words of a drawn line as the text control does,
+// with a red wave under each.
+void UnderlineMisspelt(wxDC& surface, const wxString& line, int top) {
+    const int bottom = top + surface.GetCharHeight() - 2;
+    surface.SetPen(wxPen(wxColour(230, 0, 0), 1));
+    for (const auto& [from, to] :
+         platform::MisspeltWordsIn(SpellChecking::Get().Language(), line.utf8_string())) {
+        const int left = surface.GetTextExtent(line.Left(from)).GetWidth();
+        const int right = surface.GetTextExtent(line.Left(to)).GetWidth();
+        for (int x = left; x + 2 <= right; x += 2) {
+            const bool up = (x - left) % 4 == 0;
+            surface.DrawLine(x, up ? bottom : bottom + 2, x + 2, up ? bottom + 2 : bottom);
+        }
+    }
 }
 
 }  // namespace
@@ -55,7 +73,11 @@ void DrawNoteText(wxDC& surface, const wxFont& font, const wxColour& background,
     const int height = surface.GetSize().GetHeight();
     const std::vector<wxString> lines = platform::WrapText(
         font, ShownPart(text, width, spacing > 0 ? height / spacing : height), width);
+    const bool spelling = SpellChecking::Get().IsOn();
     for (size_t i = 0; i < lines.size(); ++i) {
         surface.DrawText(lines[i], 0, static_cast<int>(i) * spacing);
+        if (spelling) {
+            UnderlineMisspelt(surface, lines[i], static_cast<int>(i) * spacing);
+        }
     }
 }

@@ -16,6 +16,7 @@ class wxDC;
 wxFont FitNoteFont(const wxString& face, const wxString& text, int width, int height);
 
 // The text wrapped to `width` in the font, in black on the background, from
-// the top-left corner of the device.
+// the top-left corner of the device; while spelling is checked, its
+// misspelt words are underlined.
 void DrawNoteText(wxDC& surface, const wxFont& font, const wxColour& background,
                   const wxString& text, int width);

@@ -10,6 +10,7 @@ note_view::note_view(wxWindow* parent, wxWindowID id, const wxPoint& pos, const 
                      UndoStack* undo_stack)
     : base_text_view(parent, id, pos, size, undo_stack, wxCLIP_CHILDREN) {
     platform::ShowTextScrollBar(m_control, false);
+    m_control->check_spelling();
     m_control->events(TextEvent::changed).add(this, kTextChangedId);
     m_control->events(TextEvent::focus_lost).add(this, kFocusLostId);
 }

@@ -16,6 +16,7 @@ page_view::page_view(wxWindow* parent, wxWindowID id, const wxPoint& pos, const 
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     // The control draws its text over this view's paper.
     platform::MakeTextBackgroundTransparent(m_control);
+    m_control->check_spelling();
     m_control->events(TextEvent::changed).add(this, kTextChangedId);
     m_control->events(TextEvent::focus_received).add(this, kFocusReceivedId);
     m_scroll_bar_hidden = m_auto_scroll_bar;

@@ -4,6 +4,7 @@
 
 #include "platform/native_text_view.h"
 #include "text/change_text.h"
+#include "text/spell_checking.h"
 #include "text/undo_stack.h"
 
 namespace {
@@ -68,6 +69,11 @@ text_panel::text_panel(wxWindow* parent, wxWindowID id, UndoStack* undo_stack, c
     Bind(wxEVT_TEXT, &text_panel::OnText, this);
     Bind(wxEVT_LEFT_DOWN, &text_panel::OnLeftDown, this);
     Bind(wxEVT_LEFT_UP, &text_panel::OnLeftUp, this);
+    // An edit chosen from the right-click menu is an action of its own.
+    Bind(wxEVT_RIGHT_DOWN, [this](wxMouseEvent& event) {
+        BreakRun();
+        event.Skip();
+    });
     Bind(wxEVT_MOUSE_CAPTURE_LOST, &text_panel::OnCaptureLost, this);
     Bind(wxEVT_KILL_FOCUS, &text_panel::OnKillFocus, this);
     Bind(wxEVT_SET_FOCUS, &text_panel::OnSetFocus, this);
@@ -75,6 +81,14 @@ text_panel::text_panel(wxWindow* parent, wxWindowID id, UndoStack* undo_stack, c
     // all edit through the native control: the run's snapshot is taken
     // before their edit reaches the text.
     platform::WatchUserEdits(this, [this] { BeginEdit(); });
+}
+
+text_panel::~text_panel() {
+    SpellChecking::Get().Remove(this);
+}
+
+void text_panel::check_spelling() {
+    SpellChecking::Get().Add(this);
 }
 
 bool text_panel::SetFont(const wxFont& font) {

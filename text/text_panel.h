@@ -26,8 +26,9 @@ enum class TextEvent {
 // views and owners hear about it, and a one-step undo of its own: Undo
 // restores the text and caret as they were before the most recent run of
 // edits. A run starts with the first edit after the caret was moved by
-// other means, the focus changed, the text was set or another record went
-// on the undo stack; the text is copied once per run, never per keystroke.
+// other means, a mouse button was pressed on the text (an edit from the
+// right-click menu is one of its own), the focus changed, the text was set
+// or another record went on the undo stack; the text is copied once per run, never per keystroke.
 // Every edit the writer makes counts, whether typed, pasted, dropped or
 // given by an input method. The run's first change of the text puts a
 // change_text on the undo stack, so that Undo acts on the writer's latest
@@ -36,6 +37,10 @@ class text_panel : public wxTextCtrl {
   public:
     text_panel(wxWindow* parent, wxWindowID id, UndoStack* undo_stack, const wxPoint& pos,
                const wxSize& size);
+    ~text_panel() override;
+
+    // Underlines misspelt words while spelling is checked (SpellChecking).
+    void check_spelling();
 
     event_callback_list& events(TextEvent kind) { return m_events[static_cast<int>(kind)]; }
 

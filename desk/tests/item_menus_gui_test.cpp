@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -8,9 +9,11 @@
 #include "desk/note_window.h"
 #include "desk/poloroid.h"
 #include "desk/tests/desk_test.h"
+#include "platform/spell_checker.h"
 #include "store/app_store.h"
 #include "tests/support/gui_test_support.h"
 #include "text/note_view.h"
+#include "text/spell_checking.h"
 #include "text/text_panel.h"
 #include "text/undo_stack.h"
 
@@ -204,3 +207,71 @@ TEST_F(ItemMenusTest, RightClickInTheTextOfANoteBeingEditedOpensTheNoteMenu) {
 }
 
 }  // namespace
+
+namespace {
+
+// A note being written in, its text checked in English.
+class NoteSpellingTest : public ItemMenusTest {
+  protected:
+    void SetUp() override {
+        ItemMenusTest::SetUp();
+        SpellChecking::Get().Set(true, "en_US");
+        m_note = back->AddNoteAt(-1.3, 0, "yellow");
+        back->SetTextTarget(m_note);
+        m_text = m_note->Editor()->control();
+        m_text->set_text("We recieve mail");
+        penwick::test::Yield();
+    }
+    void TearDown() override {
+        SpellChecking::Get().Set(false, "");
+        ItemMenusTest::TearDown();
+    }
+    // Right-clicks the text at the position.
+    void RightClickAt(long position) {
+        const wxPoint at = m_text->PositionToCoords(position);
+        ASSERT_NE(at, wxDefaultPosition);
+        penwick::test::SendMouse(m_text, wxEVT_RIGHT_DOWN, at.x + 2, at.y + 4);
+    }
+
+    NoteWindow* m_note = nullptr;
+    text_panel* m_text = nullptr;
+};
+
+}  // namespace
+
+TEST_F(NoteSpellingTest, AMisspeltWordsSuggestionsTopTheNoteMenuAndReplaceItUndoably) {
+    ASSERT_TRUE(platform::IsMarkedMisspelt(m_text, 4));
+    back->choice = kItemFirstSuggestion;
+    RightClickAt(5);
+    ASSERT_EQ(back->menus_opened.size(), 1u);
+    EXPECT_EQ(back->menus_opened[0], "receive");
+    EXPECT_EQ(m_text->GetValue(), "We receive mail");
+    EXPECT_FALSE(platform::IsMarkedMisspelt(m_text, 4));
+
+    host.undo.undo();
+    EXPECT_EQ(m_text->GetValue(), "We recieve mail");
+}
+
+TEST_F(NoteSpellingTest, TheNoteMenuOnAWordSpeltRightOrOffTheTextHasNoSuggestions) {
+    RightClickAt(12);  // "mail"
+    // The green arrow's menu, which opens away from the text.
+    back->OpenItemMenu(m_note, m_note->PixelPosition());
+    EXPECT_EQ(back->menus_opened, (std::vector<std::string>{"Yellow", "Yellow"}));
+    EXPECT_EQ(m_text->GetValue(), "We recieve mail");
+}
+
+TEST_F(NoteSpellingTest, TheMenuShowsTheWholeNoteMenuBelowTheSuggestions) {
+    stickies_popup_menu menu(back);
+    menu.ShowSuggestions(m_text, 4);
+    const std::vector<std::string> labels = Labels(menu);
+    const auto separator = std::find(labels.begin(), labels.end(), "-");
+    ASSERT_NE(separator, labels.end());
+    EXPECT_LE(separator - labels.begin(), 10);
+    EXPECT_NE(std::find(labels.begin(), separator, "receive"), separator);
+    EXPECT_EQ(*(separator + 1), "Yellow");
+    EXPECT_EQ(labels.back(), "Delete Sticky");
+    // Shown again without a word, the menu is the note menu alone.
+    menu.ShowSuggestions(nullptr, -1);
+    EXPECT_EQ(Labels(menu).front(), "Yellow");
+    EXPECT_EQ(Labels(menu).size(), Labels(stickies_popup_menu(back)).size());
+}

@@ -13,6 +13,7 @@
 #include "tests/support/app_store_test.h"
 #include "text/note_view.h"
 #include "text/page_view.h"
+#include "text/spell_checking.h"
 #include "text/text_panel.h"
 #include "text/undo_stack.h"
 
@@ -252,3 +253,35 @@ TEST_F(NoteWindowTest, TheTextPictureShowsTheLastChangesWhenNextDrawn) {
 }
 
 }  // namespace
+
+namespace {
+
+// The red of the underline's wave in a picture.
+int RedPixels(const wxBitmap& picture) {
+    const wxImage image = picture.ConvertToImage();
+    int red = 0;
+    for (int y = 0; y < image.GetHeight(); ++y) {
+        for (int x = 0; x < image.GetWidth(); ++x) {
+            red +=
+                image.GetRed(x, y) > 180 && image.GetGreen(x, y) < 90 && image.GetBlue(x, y) < 90;
+        }
+    }
+    return red;
+}
+
+}  // namespace
+
+TEST_F(NoteWindowTest, ADrawnNoteUnderlinesItsMisspeltWordsWhileSpellingIsChecked) {
+    NoteWindow* misspelt = back->AddNoteAt(-1.3, 0, "yellow");
+    misspelt->set_text("call teh printer");
+    NoteWindow* right = back->AddNoteAt(-1.3, 1, "yellow");
+    right->set_text("call the printer");
+    ASSERT_TRUE(SpellChecking::Get().Set(true, "en_US"));
+    back->RedrawNoteTexts();
+    EXPECT_GT(RedPixels(misspelt->TextPicture()), 10);
+    EXPECT_EQ(RedPixels(right->TextPicture()), 0);
+
+    ASSERT_TRUE(SpellChecking::Get().Set(false, "en_US"));
+    back->RedrawNoteTexts();
+    EXPECT_EQ(RedPixels(misspelt->TextPicture()), 0);
+}

@@ -123,6 +123,8 @@ TEST_F(MenusTest, MenusHoldEveryLabelAndIdInOrder) {
           {"", 0},
           {"Find\tCtrl+F", 20},
           {"", 0},
+          {"Check &Spelling", 79},
+          {"", 0},
           {"Writing History...", 80}}},
         {"&View",
          {{"Full Screen\tShift+Ctrl+0", 14},
@@ -241,10 +243,12 @@ TEST_F(MenusTest, TheMenuBarAndTheAcceleratorsAreMadeFromTheCommandTable) {
             }
             EXPECT_EQ(item->GetId(), row.id) << row.label;
             EXPECT_EQ(item->GetItemLabel(), wxString::FromUTF8(row.label));
-            EXPECT_EQ(item->IsEnabled(), row.enabled == EnabledWhen::kAlways) << row.label;
             EXPECT_EQ(IsCommandAvailable(row.id), item->IsEnabled()) << row.label;
-            // A command is enabled exactly when it has something to do.
-            EXPECT_EQ(row.handler != nullptr, row.enabled == EnabledWhen::kAlways) << row.label;
+            EXPECT_EQ(item->IsCheckable(), row.checked_by != nullptr) << row.label;
+            // A command can be enabled exactly when it has something to do;
+            // without a store no spelling dictionary is known.
+            EXPECT_EQ(row.handler != nullptr, row.enabled != EnabledWhen::kNotYet) << row.label;
+            EXPECT_EQ(item->IsEnabled(), row.enabled == EnabledWhen::kAlways) << row.label;
         }
     }
     // The mood items have no rows and are always enabled.

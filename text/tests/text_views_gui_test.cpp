@@ -230,6 +230,26 @@ TEST_F(ViewsTest, AnEditWithoutAKeyIsUndoable) {
     EXPECT_FALSE(performed);
 }
 
+TEST_F(ViewsTest, AnEditFromTheRightClickMenuIsUndoneApartFromTheTypingBefore) {
+    TypeInto(m_pad->control(), "Dear dairy");
+    // The right-click opens the control's own menu; its items (a spelling
+    // suggestion, Paste, Delete) edit as the native view's user actions.
+    penwick::test::SendMouse(m_pad->control(), wxEVT_RIGHT_DOWN, 100, 10);
+    GtkWidget* scrolled = static_cast<GtkWidget*>(m_pad->control()->GetHandle());
+    GtkTextBuffer* buffer =
+        gtk_text_view_get_buffer(GTK_TEXT_VIEW(gtk_bin_get_child(GTK_BIN(scrolled))));
+    GtkTextIter from, to;
+    gtk_text_buffer_get_iter_at_offset(buffer, &from, 5);
+    gtk_text_buffer_get_iter_at_offset(buffer, &to, 10);
+    gtk_text_buffer_begin_user_action(buffer);
+    gtk_text_buffer_delete(buffer, &from, &to);
+    gtk_text_buffer_insert(buffer, &from, "diary", -1);
+    gtk_text_buffer_end_user_action(buffer);
+    EXPECT_EQ(m_pad->control()->GetValue(), "Dear diary");
+    m_undo.undo();
+    EXPECT_EQ(m_pad->control()->GetValue(), "Dear dairy");
+}
+
 TEST_F(ViewsTest, TheMiddleButtonPastesUndoably) {
     m_elsewhere->SetValue("bob ");
     m_elsewhere->SetFocus();
