@@ -114,7 +114,7 @@ void PrefsWin::BuildPadPage() {
     CheckBox(page, kHideScroll, "Hide Scroll Bar When Not Needed.", wxPoint(5, 5));
     CheckBox(page, kWordCount, "Show Word Count Under the Pad", wxPoint(5, 35));
     Label(page, "Daily Goal (words a day, 0 for none):", wxPoint(5, 67));
-    new wxSpinCtrl(page, kDailyGoal, "0", wxPoint(310, 62), wxSize(140, -1), wxSP_ARROW_KEYS, 0,
+    new wxSpinCtrl(page, kDailyGoal, "0", wxPoint(310, 62), wxDefaultSize, wxSP_ARROW_KEYS, 0,
                    1000000, 0);
 }
 

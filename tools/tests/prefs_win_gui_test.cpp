@@ -2,6 +2,7 @@
 // how the controls are read back from the store, the font buttons, and the
 // windows put away while it is up.
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/frame.h>
@@ -12,6 +13,7 @@
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -443,6 +445,34 @@ TEST_F(PrefsWinTest, RunPutsTheShownWindowsAwayUntilItIsClosed) {
         EXPECT_EQ(host->shows, c.shows);
         g_store->SetPref("font", "Comic Sans MS");
     }
+}
+
+// A control laid out smaller than the toolkit lets it be makes GTK print a
+// critical warning on the standard error each time the window opens.
+TEST_F(PrefsWinTest, ShowingEveryPageRaisesNoToolkitWarning) {
+    std::FILE* captured = std::tmpfile();
+    ASSERT_NE(captured, nullptr);
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    dup2(fileno(captured), STDERR_FILENO);
+    PrefsWin* prefs = ShowPrefs();
+    for (int page = 0; page < 3; ++page) {
+        prefs->Pages()->SetSelection(page);
+        Yield(10);
+    }
+    prefs->Destroy();
+    Yield();
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+
+    std::string printed;
+    std::rewind(captured);
+    for (int c; (c = std::fgetc(captured)) != EOF;) {
+        printed += static_cast<char>(c);
+    }
+    std::fclose(captured);
+    EXPECT_EQ(printed.find("Gtk-"), std::string::npos) << printed;
 }
 
 TEST_F(PrefsWinTest, ScreenshotsOfThePages) {
