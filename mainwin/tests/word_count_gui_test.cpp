@@ -230,6 +230,11 @@ TEST_F(WordCountTest, TheHistoryTravelsInNoteBooks) {
     // The note book's own history, and its pad is a base, not words written.
     EXPECT_EQ(Today(), 2);
     EXPECT_EQ(Caption(window), "6 words · today 2 of 50");
+    // The words written before the restore were saved then, and are not
+    // added to the note book's history once more.
+    ASSERT_TRUE(g_store->SaveHistory());
+    EXPECT_NE(ReadFile(g_store->Paths().writing_history).find("words=\"2\" goal=\"50\""),
+              std::string::npos);
 }
 
 // At local midnight the caption turns to the new day without a keystroke.
