@@ -15,6 +15,7 @@
 namespace {
 
 constexpr int kWaitTimerId = 1;
+constexpr int kMidnightTimerId = 2;
 // A change is counted at most this long after it was made.
 constexpr int kWaitMilliseconds = 100;
 const wxColour kPlainVeil(255, 255, 255, 100);
@@ -30,6 +31,7 @@ const wxColour WordCountLabel::kGoalVeil(255, 176, 70, 170);
 WordCountLabel::WordCountLabel(wxWindow* desk)
     : LabelBox(desk, "Verdana", true),
       m_wait(std::make_unique<Timer>(this, kWaitTimerId)),
+      m_midnight(std::make_unique<Timer>(this, kMidnightTimerId)),
       m_wanted(Wanted()) {
     SetTextColour(*wxBLACK);
     SetDeskBackground(true);
@@ -44,6 +46,7 @@ WordCountLabel::~WordCountLabel() {
         g_store->RemovePrefsUser(this);
     }
     m_wait->Stop();
+    m_midnight->Stop();
     // Joined before the window goes: no count comes back to a dead label.
     m_worker.reset();
     Follow(nullptr);
@@ -96,7 +99,13 @@ void WordCountLabel::callback(int) {
     }
 }
 
-void WordCountLabel::TimerFired(int) {
+void WordCountLabel::TimerFired(int timer_id) {
+    if (timer_id == kMidnightTimerId) {
+        if (m_counted) {
+            ShowCount();
+        }
+        return;
+    }
     StartCount();
 }
 
@@ -140,6 +149,8 @@ void WordCountLabel::ShowCount() {
         // today's first words were written.
         g_store->History().SetGoal(goal);
         today = g_store->History().WordsToday();
+        // "Today" is shown until the next day begins, then shown anew.
+        m_midnight->StartOnce(g_store->History().SecondsToNextDay() * 1000);
     }
     m_goal_reached = goal > 0 && today >= goal;
     SetVeilColour(m_goal_reached ? kGoalVeil : kPlainVeil);
@@ -150,6 +161,7 @@ void WordCountLabel::ShowCount() {
 
 void WordCountLabel::StopCounting() {
     m_wait->Stop();
+    m_midnight->Stop();
     m_asked = 0;
     m_counted = false;
 }

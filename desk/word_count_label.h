@@ -24,8 +24,9 @@ struct PixelRect;
 // newer one is dropped). Each count's change
 // from the one before goes to the writing history; the first count of a text
 // the program put into the pad (a project opened or switched to, a note book
-// restored) is only the base of the next. The "word_count" preference hides
-// it and stops the counting.
+// restored) is only the base of the next. At local midnight the caption
+// turns to the new day. The "word_count" preference hides it and stops the
+// counting.
 class WordCountLabel : public LabelBox,
                        public i_event_callback,
                        public ITimerUser,
@@ -60,7 +61,7 @@ class WordCountLabel : public LabelBox,
 
     // The pad's text changed.
     void callback(int id) override;
-    // ITimerUser: the wait after a change is over.
+    // ITimerUser: the wait after a change is over, or a new day began.
     void TimerFired(int timer_id) override;
     // IPrefsUser: the goal or "word_count" may have changed.
     void PrefsChanged() override;
@@ -75,6 +76,7 @@ class WordCountLabel : public LabelBox,
 
     base_text_view* m_pad = nullptr;
     std::unique_ptr<Timer> m_wait;
+    std::unique_ptr<Timer> m_midnight;  // fires once, at the next day
     std::unique_ptr<WordCountWorker> m_worker;
     std::uint64_t m_asked = 0;         // the ticket of the latest count asked for
     unsigned long m_asked_text = 0;    // the pad's replacements when it was asked

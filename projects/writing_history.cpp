@@ -73,28 +73,51 @@ std::string WritingHistory::DaysBefore(const std::string& date, int days) {
 }
 
 void WritingHistory::AddWords(long change, long goal) {
-    Entry& today = m_days[Today()];
-    today.net += change;
-    today.goal = std::max(goal, 0L);
-    m_changed = true;
+    const std::string today = Today();
+    Entry& pending = m_pending[today];
+    pending.net += change;
+    pending.goal = std::max(goal, 0L);
+    DropEmptyChange(today);
 }
 
 void WritingHistory::SetGoal(long goal) {
-    const auto today = m_days.find(Today());
-    if (today != m_days.end() && today->second.goal != goal) {
-        today->second.goal = std::max(goal, 0L);
-        m_changed = true;
+    const std::string today = Today();
+    goal = std::max(goal, 0L);
+    if ((!m_days.count(today) && !m_pending.count(today)) || Shown(today).goal == goal) {
+        return;
+    }
+    m_pending[today].goal = goal;
+    DropEmptyChange(today);
+}
+
+WritingHistory::Entry WritingHistory::Shown(const std::string& date) const {
+    Entry shown;
+    if (const auto read = m_days.find(date); read != m_days.end()) {
+        shown = read->second;
+    }
+    if (const auto pending = m_pending.find(date); pending != m_pending.end()) {
+        shown.net += pending->second.net;
+        shown.goal = pending->second.goal;
+    }
+    return shown;
+}
+
+void WritingHistory::DropEmptyChange(const std::string& date) {
+    const auto pending = m_pending.find(date);
+    const auto read = m_days.find(date);
+    const long goal_read = read == m_days.end() ? 0 : read->second.goal;
+    if (pending != m_pending.end() && pending->second.net == 0 &&
+        pending->second.goal == goal_read) {
+        m_pending.erase(pending);
     }
 }
 
 WritingDay WritingHistory::Day(const std::string& date) const {
     WritingDay day;
     day.date = date;
-    const auto found = m_days.find(date);
-    if (found != m_days.end()) {
-        day.words = std::max(found->second.net, 0L);
-        day.goal = found->second.goal;
-    }
+    const Entry shown = Shown(date);
+    day.words = std::max(shown.net, 0L);
+    day.goal = shown.goal;
     return day;
 }
 
@@ -119,14 +142,26 @@ int WritingHistory::Streak() const {
     return streak;
 }
 
-void WritingHistory::DropOldDays() {
-    const std::string oldest = DaysBefore(Today(), kKeptDays - 1);
-    m_days.erase(m_days.begin(), m_days.lower_bound(oldest));
+int WritingHistory::SecondsToNextDay() const {
+    const std::time_t now = m_clock();
+    std::tm midnight{};
+    localtime_r(&now, &midnight);
+    midnight.tm_mday += 1;
+    midnight.tm_hour = 0;
+    midnight.tm_min = 0;
+    midnight.tm_sec = 0;
+    midnight.tm_isdst = -1;
+    const std::time_t next = std::mktime(&midnight);
+    return static_cast<int>(std::max<std::time_t>(next - now, 1));
 }
 
-bool WritingHistory::Load(const std::string& path) {
-    m_days.clear();
-    m_changed = false;
+void WritingHistory::DropOldDays(Days& days) const {
+    const std::string oldest = DaysBefore(Today(), kKeptDays - 1);
+    days.erase(days.begin(), days.lower_bound(oldest));
+}
+
+bool WritingHistory::ReadDays(const std::string& path, Days& days) {
+    days.clear();
     wxXmlDocument doc;
     switch (LoadXmlDocumentFileKeepingDamaged(path, doc)) {
         case XmlFileLoad::Missing:
@@ -151,20 +186,33 @@ bool WritingHistory::Load(const std::string& path) {
         }
         LongAttribute(node, "goal", entry.goal);
         entry.goal = std::max(entry.goal, 0L);
-        m_days[date] = entry;
+        days[date] = entry;
     }
     return true;
 }
 
+bool WritingHistory::Load(const std::string& path) {
+    m_pending.clear();
+    return ReadDays(path, m_days);
+}
+
 bool WritingHistory::Save(const std::string& path) {
-    if (!m_changed) {
+    if (m_pending.empty()) {
         return true;
     }
-    DropOldDays();
+    // What other copies wrote since stands; this copy's changes go on top.
+    Days days;
+    ReadDays(path, days);
+    for (const auto& [date, change] : m_pending) {
+        Entry& day = days[date];
+        day.net += change.net;
+        day.goal = change.goal;
+    }
+    DropOldDays(days);
     wxXmlDocument doc;
     auto* root = new wxXmlNode(wxXML_ELEMENT_NODE, kRoot);
     doc.SetRoot(root);
-    for (const auto& [date, entry] : m_days) {
+    for (const auto& [date, entry] : days) {
         wxXmlNode* day = AddXmlElement(root, kDay);
         day->AddAttribute("date", wxString::FromUTF8(date));
         day->AddAttribute("words", wxString::Format("%ld", entry.net));
@@ -173,6 +221,7 @@ bool WritingHistory::Save(const std::string& path) {
     if (!SaveXmlDocumentFile(doc, path)) {
         return false;
     }
-    m_changed = false;
+    m_days = std::move(days);
+    m_pending.clear();
     return true;
 }

@@ -20,6 +20,12 @@ struct WritingDay {
 // the clock it is given, so that tests can move midnight. Only the last
 // kKeptDays days are kept. A missing file is an empty history; a damaged one
 // is kept aside and the history starts empty.
+//
+// Several copies of the program may write the same file, so a copy writes
+// what it added, not what it knew: beside the days read, it keeps its own
+// changes since its last save (per day the net words added and the goal it
+// set), and a save reads the file again and lays those changes on top. What
+// it shows is the days read with its own changes on top.
 class WritingHistory {
   public:
     using Clock = std::function<std::time_t()>;
@@ -46,14 +52,20 @@ class WritingHistory {
     // too once today's goal is met: today still under way breaks nothing.
     int Streak() const;
 
-    // Replaces the history by the file's; true when it was read or is
-    // missing, false when it was damaged (kept aside, the history empty).
+    // Seconds from now to the next local midnight (at least 1).
+    int SecondsToNextDay() const;
+
+    // Replaces the history by the file's and forgets this copy's changes;
+    // true when it was read or is missing, false when it was damaged (kept
+    // aside, the history empty).
     bool Load(const std::string& path);
-    // Writes the file when the history changed since it was read or
-    // written (keeping only the last kKeptDays days); true when the file
-    // holds the history.
+    // When this copy has changes the file does not hold, reads the file
+    // again (as Load does), adds the changes to it and writes it (keeping
+    // only the last kKeptDays days); the history is then the file's. True
+    // when the file holds this copy's changes; a failed write keeps them for
+    // the next save.
     bool Save(const std::string& path);
-    bool Changed() const { return m_changed; }
+    bool Changed() const { return !m_pending.empty(); }
 
     // The date `days` days before `date` (local calendar days).
     static std::string DaysBefore(const std::string& date, int days);
@@ -63,9 +75,16 @@ class WritingHistory {
         long net = 0;  // may go below 0 while words are taken away
         long goal = 0;
     };
-    void DropOldDays();
+    using Days = std::map<std::string, Entry>;
+    // The day as shown: as read, with this copy's change on top.
+    Entry Shown(const std::string& date) const;
+    // Forgets today's change when it comes to nothing.
+    void DropEmptyChange(const std::string& date);
+    void DropOldDays(Days& days) const;
+    // The file's days; false when it was damaged (kept aside, no days).
+    static bool ReadDays(const std::string& path, Days& days);
 
     Clock m_clock;
-    std::map<std::string, Entry> m_days;
-    bool m_changed = false;
+    Days m_days;     // as read from the file or last written to it
+    Days m_pending;  // this copy's changes since: net words and the goal set
 };

@@ -4,8 +4,9 @@
 # pad (focused by window id) and is closed with the close request a window
 # manager's close box sends. Each run checks that the copies hold different
 # working folders (their locks), that neither folder goes while its copy
-# runs, that both exit cleanly, that both typed lines are in the pads on disk
-# and that the next start lists both projects. Everything runs under one Xvfb.
+# runs, that both exit cleanly, that both typed lines are in the pads on disk,
+# that the writing history holds both copies' words and that the next start
+# lists both projects. Everything runs under one Xvfb.
 # Usage: scripts/two-copies.sh [RUNS] [PENWICK] [CLOSE_REQUEST]
 #   (50 runs, build/penwick and build/close_request by default)
 # Needs xvfb-run and xdotool; prints one line per failed check and a summary,
@@ -134,6 +135,13 @@ for run in $(seq "$runs"); do
     fail "copy a's line is not in its pad ($folder_a, '$title_a', offset $offset s)"
   grep -qsF "$line_b" "$folder_b/pad.txt" ||
     fail "copy b's line is not in its pad ($folder_b, '$title_b', offset $offset s)"
+
+  # Both copies' words of the day are in the writing history, whichever
+  # saved it last.
+  words=$(($(wc -w <<<"$line_a") + $(wc -w <<<"$line_b")))
+  history="$home/.local/share/.com.penwick.prefs/writing_history.xml"
+  grep -qsF "<day date=\"$(date +%F)\" words=\"$words\"" "$history" ||
+    fail "the writing history does not hold both copies' $words words: $(grep -s '<day' "$history")"
 
   # The next start lists both projects, whichever copy wrote the lists last.
   start c

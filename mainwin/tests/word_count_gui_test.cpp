@@ -230,6 +230,34 @@ TEST_F(WordCountTest, TheHistoryTravelsInNoteBooks) {
     // The note book's own history, and its pad is a base, not words written.
     EXPECT_EQ(Today(), 2);
     EXPECT_EQ(Caption(window), "6 words · today 2 of 50");
+    // The words written before the restore were saved then, and are not
+    // added to the note book's history once more.
+    ASSERT_TRUE(g_store->SaveHistory());
+    EXPECT_NE(ReadFile(g_store->Paths().writing_history).find("words=\"2\" goal=\"50\""),
+              std::string::npos);
+}
+
+// At local midnight the caption turns to the new day without a keystroke.
+TEST_F(WordCountTest, TheCaptionTurnsToTheNewDayAtMidnight) {
+    g_store->SetIntPref("daily_goal", 50);
+    std::time_t real = std::time(nullptr);
+    std::tm evening{};
+    localtime_r(&real, &evening);
+    evening.tm_hour = 23;
+    evening.tm_min = 59;
+    evening.tm_sec = 59;
+    evening.tm_isdst = -1;
+    std::time_t now = std::mktime(&evening);
+    g_store->History().SetClock([&now] { return now; });
+
+    MainWindow* window = NewWindow("Late at night");
+    WaitForCount(window);
+    Type(window, " two more");
+    EXPECT_EQ(Caption(window), "5 words · today 2 of 50");
+    now += 1;
+    EXPECT_TRUE(WaitUntil([window] { return Caption(window) == "5 words · today 0 of 50"; }, 5))
+        << Caption(window);
+    g_store->History().SetClock(WritingHistory::SystemClock());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/file_system.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_home.h"
 
 namespace {
@@ -150,6 +151,167 @@ TEST_F(WritingHistoryTest, TheStreakCountsTodayOnlyOnceItsGoalIsMet) {
     EXPECT_FALSE(days[23].MetGoal());
     EXPECT_EQ(days[23].words, 100);
     EXPECT_EQ(days[23].goal, 500);
+}
+
+// Two copies of the program on one data folder, each writing on the same day
+// and on days of its own and saving in turn: every copy's words stand.
+TEST_F(WritingHistoryTest, TwoCopiesOnOneFileAddUp) {
+    {
+        WritingHistory before(Clock());
+        m_now = At(-1, 12, 0);
+        before.AddWords(100, 500);
+        ASSERT_TRUE(before.Save(File()));
+        m_now = At(0, 12, 0);
+    }
+    WritingHistory first(Clock());
+    WritingHistory second(Clock());
+    ASSERT_TRUE(first.Load(File()));
+    ASSERT_TRUE(second.Load(File()));
+    first.AddWords(300, 500);
+    second.AddWords(250, 500);
+    second.AddWords(-50, 500);
+    // Each shows what it read and what it added itself.
+    EXPECT_EQ(first.WordsToday(), 300);
+    EXPECT_EQ(second.WordsToday(), 200);
+    ASSERT_TRUE(first.Save(File()));
+    ASSERT_TRUE(second.Save(File()));
+    // Having saved, a copy shows the other's words too.
+    EXPECT_EQ(second.WordsToday(), 500);
+    EXPECT_EQ(first.WordsToday(), 300);
+
+    m_now = At(1, 9, 0);
+    second.AddWords(70, 600);
+    first.AddWords(30, 700);
+    m_now = At(2, 9, 0);
+    first.AddWords(12, 700);
+    ASSERT_TRUE(second.Save(File()));
+    ASSERT_TRUE(first.Save(File()));
+    EXPECT_EQ(first.Day("2027-01-04").words, 500);
+
+    WritingHistory third(Clock());
+    ASSERT_TRUE(third.Load(File()));
+    EXPECT_EQ(third.Day("2027-01-03").words, 100);
+    EXPECT_EQ(third.Day("2027-01-04").words, 500);
+    EXPECT_EQ(third.Day("2027-01-04").goal, 500);
+    EXPECT_EQ(third.Day("2027-01-05").words, 100);
+    // The goal set by the copy that saved last stands.
+    EXPECT_EQ(third.Day("2027-01-05").goal, 700);
+    EXPECT_EQ(third.WordsToday(), 12);
+}
+
+// A save that fails keeps the words for the next one, which writes them once
+// on top of what another copy wrote in between.
+TEST_F(WritingHistoryTest, AFailedSaveKeepsItsWordsForTheNextSave) {
+    WritingHistory first(Clock());
+    WritingHistory second(Clock());
+    ASSERT_TRUE(first.Load(File()));
+    ASSERT_TRUE(second.Load(File()));
+    first.AddWords(100, 0);
+    {
+        penwick::test::FileSizeLimit full_disk(16);
+        EXPECT_FALSE(first.Save(File()));
+    }
+    EXPECT_FALSE(platform::FileExists(File()));
+    EXPECT_EQ(first.WordsToday(), 100);
+    second.AddWords(50, 0);
+    ASSERT_TRUE(second.Save(File()));
+    ASSERT_TRUE(first.Save(File()));
+    first.AddWords(20, 0);
+    ASSERT_TRUE(first.Save(File()));
+    ASSERT_TRUE(first.Save(File()));
+
+    WritingHistory third(Clock());
+    ASSERT_TRUE(third.Load(File()));
+    EXPECT_EQ(third.WordsToday(), 170);
+    EXPECT_EQ(first.WordsToday(), 170);
+}
+
+// A copy that added nothing since it read the file leaves the file alone,
+// whatever another copy wrote there since.
+TEST_F(WritingHistoryTest, ASaveWithNothingPendingWritesNothing) {
+    struct Case {
+        const char* name;
+        long words;     // what the file held before both copies read it (-1: no file)
+        long added[2];  // what the copy added since
+        long goal;
+    };
+    const Case cases[] = {
+        {"no file, nothing added", -1, {0, 0}, 0},
+        {"no file, words added and taken away", -1, {5, -5}, 0},
+        {"nothing added", 300, {0, 0}, 500},
+        {"words added and taken away", 300, {40, -40}, 500},
+    };
+    for (const Case& c : cases) {
+        platform::DeleteFolderTree(m_folder);
+        m_folder = MakeScratchFolder(std::string("nothing pending ") + c.name);
+        if (c.words >= 0) {
+            WritingHistory before(Clock());
+            before.AddWords(c.words, c.goal);
+            ASSERT_TRUE(before.Save(File())) << c.name;
+        }
+        WritingHistory idle(Clock());
+        WritingHistory other(Clock());
+        ASSERT_TRUE(idle.Load(File())) << c.name;
+        ASSERT_TRUE(other.Load(File())) << c.name;
+        for (long added : c.added) {
+            if (added != 0) {
+                idle.AddWords(added, c.goal);
+            }
+        }
+        idle.SetGoal(c.goal);
+        if (c.words >= 0) {
+            other.AddWords(200, c.goal);
+            ASSERT_TRUE(other.Save(File())) << c.name;
+        }
+        const std::string bytes = platform::FileExists(File()) ? ReadFile(File()) : "";
+
+        EXPECT_FALSE(idle.Changed()) << c.name;
+        EXPECT_TRUE(idle.Save(File())) << c.name;
+        EXPECT_EQ(platform::FileExists(File()), c.words >= 0) << c.name;
+        if (c.words >= 0) {
+            EXPECT_EQ(ReadFile(File()), bytes) << c.name;
+        }
+    }
+}
+
+// A file another copy or version left damaged since it was read is kept
+// aside at the next save, which then holds this copy's words.
+TEST_F(WritingHistoryTest, AFileDamagedSinceItWasReadIsKeptAsideAtTheSave) {
+    WritingHistory history(Clock());
+    history.AddWords(40, 0);
+    ASSERT_TRUE(history.Save(File()));
+    WriteFile(File(), "<?xml version=\"1.0\"?><writing_history><day date=");
+    history.AddWords(5, 0);
+    ASSERT_TRUE(history.Save(File()));
+    EXPECT_TRUE(platform::FileExists(File() + "_bad.xml"));
+    WritingHistory again(Clock());
+    ASSERT_TRUE(again.Load(File()));
+    EXPECT_EQ(again.WordsToday(), 5);
+    EXPECT_EQ(history.WordsToday(), 5);
+}
+
+TEST_F(WritingHistoryTest, TheNextDayIsCountedDownToLocalMidnight) {
+    struct Case {
+        const char* zone;
+        std::time_t now;
+        int seconds;
+    };
+    const Case cases[] = {
+        {"UTC0", At(0, 12, 0), 12 * 3600},
+        {"UTC0", At(0, 23, 59, 59), 1},
+        {"UTC0", At(0, 0, 0, 0), 24 * 3600},
+        // Midnight in a zone two hours behind.
+        {"<-02>2", At(0, 1, 30), 30 * 60},
+        // The night the clocks go back in central Europe is 25 hours long.
+        {"CET-1CEST,M3.5.0,M10.5.0/3", 1792879200, 25 * 3600},
+    };
+    for (const Case& c : cases) {
+        setenv("TZ", c.zone, 1);
+        tzset();
+        m_now = c.now;
+        WritingHistory history(Clock());
+        EXPECT_EQ(history.SecondsToNextDay(), c.seconds) << c.zone << " " << c.now;
+    }
 }
 
 }  // namespace
