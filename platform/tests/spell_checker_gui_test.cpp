@@ -256,6 +256,7 @@ TEST_F(SpellCheckerTest, AddingOrIgnoringAWordTakesItsUnderlineOffInEveryText) {
     const char* config = std::getenv("XDG_CONFIG_HOME");
     ASSERT_TRUE(config);
     const std::string personal = std::string(config) + "/enchant/en_US.dic";
+    const std::string excluded = std::string(config) + "/enchant/en_US.exc";
     ASSERT_EQ(personal.rfind(penwick::test::HomeFolder(), 0), 0u);
     int redrawn = 0;
     platform::SetSpellingWordsChangedHandler([&redrawn] { ++redrawn; });
@@ -288,6 +289,9 @@ TEST_F(SpellCheckerTest, AddingOrIgnoringAWordTakesItsUnderlineOffInEveryText) {
         EXPECT_FALSE(platform::IsMarkedMisspelt(note, note->GetLastPosition() - 8)) << test.word;
 
         EXPECT_EQ(penwick::test::ReadFile(personal).find(test.word) != std::string::npos, test.kept)
+            << test.word;
+        // Nor is it written among the words taken out of the dictionary.
+        EXPECT_EQ(penwick::test::ReadFile(excluded).find(test.word), std::string::npos)
             << test.word;
         note->Destroy();
     }
