@@ -30,6 +30,7 @@
 #include "mainwin/view_commands.h"
 #include "platform/diagnostic_log.h"
 #include "platform/file_system.h"
+#include "platform/spell_checker.h"
 #include "platform/web_page.h"
 #include "projects_ui/context_win.h"
 #include "store/app_store.h"
@@ -152,6 +153,7 @@ MainWindow::MainWindow(const std::string& title, int x, int y, int width, int he
 }
 
 MainWindow::~MainWindow() {
+    platform::SetSpellingWordsChangedHandler(nullptr);
     // The Twitter window reaches this window for its notes. One already
     // scheduled for destruction (every frame closed at once) goes by
     // itself, hidden.
@@ -268,6 +270,13 @@ void MainWindow::BuildMenus() {
     m_menus->Attach(this);
     // Before the pad's text comes in, so that its first check is a sliced one.
     m_spelling_menu->Apply();
+    // A word added to the dictionary or ignored from the pad's menu: the
+    // notes' drawn forms lose its underline too.
+    platform::SetSpellingWordsChangedHandler([this] {
+        if (m_projects_view) {
+            m_projects_view->Desk()->RedrawNoteTexts();
+        }
+    });
 }
 
 void MainWindow::SetTitleFromProject() {

@@ -5,14 +5,22 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
-#include <map>
+#include <functional>
+#include <utility>
+
+#include "platform/spelling_dictionary.h"
 
 namespace platform {
 
 namespace {
 
-// GtkSpell's own name for the tag of its underline.
+// GtkSpell's own names for the tag of its underline and for the mark it
+// puts where the writer right-clicked.
 constexpr char kMisspeltTag[] = "gtkspell-misspelled";
+constexpr char kClickMark[] = "gtkspell-click";
+// GtkSpell's translations, for the labels of the menu items it would show.
+constexpr char kGtkSpellDomain[] = "gtkspell3";
+constexpr char kWordKey[] = "penwick-word";
 constexpr char kStateKey[] = "penwick-spelling";
 
 // An insertion of at least this many bytes is checked in idle slices
@@ -22,14 +30,18 @@ constexpr gint kSlicedInsertion = 16 * 1024;
 constexpr gint64 kSliceTime = 8000;
 
 // What the program keeps beside GtkSpell for one text view. GtkSpell gives
-// the dictionary, the underline's tag and the view's right-click menu; the
-// checks of the text as it changes are made here, because GtkSpell's own
-// take more than the rest of a keystroke's work (it finds words through
-// the paragraph's Pango breaks, and touches the tag of every word it
-// checks) and check a large insertion whole, at once.
+// the underline's tag and the mark of the right-click; the checks of the
+// text are made here, in the language's SpellingDictionary, because
+// GtkSpell's own take more than the rest of a keystroke's work (it finds
+// words through the paragraph's Pango breaks, and touches the tag of every
+// word it checks) and check the whole text at once, on the main thread,
+// whenever it is attached, its language changes or a word is added or
+// ignored from its menu. The spelling part of the right-click menu is the
+// program's own for that reason.
 struct ViewState {
     GtkTextView* view = nullptr;
     GtkSpellChecker* checker = nullptr;  // owned by the view once attached
+    SpellingDictionary* dictionary = nullptr;
     GtkTextBuffer* buffer = nullptr;
     GtkTextTag* tag = nullptr;
     std::vector<gulong> buffer_handlers;
@@ -129,8 +141,8 @@ bool NextWord(GtkTextIter* at, const GtkTextIter& limit, GtkTextIter* to) {
 // view lay the line out again.
 void CheckWord(ViewState& state, const GtkTextIter& from, const GtkTextIter& to) {
     gchar* word = gtk_text_buffer_get_text(state.buffer, &from, &to, FALSE);
-    const bool misspelt = *word && !g_unichar_isdigit(g_utf8_get_char(word)) &&
-                          !gtk_spell_checker_check_word(state.checker, word);
+    const bool misspelt =
+        *word && !g_unichar_isdigit(g_utf8_get_char(word)) && !state.dictionary->Knows(word);
     g_free(word);
     // Whether the tag changes inside the word (an edit joined two).
     const bool starts_tagged = gtk_text_iter_has_tag(&from, state.tag);
@@ -351,37 +363,118 @@ void OnMarkSet(GtkTextBuffer* buffer, GtkTextIter* at, GtkTextMark* mark, gpoint
     }
 }
 
-// The language is the program's choice, made in its own menu for every
-// text at once: GtkSpell's "Languages" submenu, which would change this
-// view's alone, goes from the view's menu.
-void OnPopulatePopup(GtkTextView*, GtkWidget* popup, gpointer) {
-    if (!GTK_IS_MENU(popup)) {
+// ---- The right-click menu --------------------------------------------------
+
+// Called once a word was added or ignored.
+std::function<void()>& WordsChangedHandler() {
+    static std::function<void()> handler;
+    return handler;
+}
+
+void CheckEveryViewAgain();
+
+// The word the writer right-clicked, when it is underlined.
+bool ClickedWord(ViewState& state, GtkTextIter* from, GtkTextIter* to) {
+    GtkTextMark* click = gtk_text_buffer_get_mark(state.buffer, kClickMark);
+    if (!click) {
+        return false;
+    }
+    GtkTextIter at;
+    gtk_text_buffer_get_iter_at_mark(state.buffer, &at, click);
+    return WordAround(at, from, to) && gtk_text_iter_has_tag(from, state.tag);
+}
+
+void ReplaceClickedWord(GtkMenuItem* item, gpointer data) {
+    ViewState& state = *static_cast<ViewState*>(data);
+    GtkTextIter from, to;
+    if (!ClickedWord(state, &from, &to)) {
         return;
     }
-    GList* items = gtk_container_get_children(GTK_CONTAINER(popup));
-    for (GList* item = items; item; item = item->next) {
-        if (!GTK_IS_MENU_ITEM(item->data)) {
-            continue;
+    gtk_text_buffer_begin_user_action(state.buffer);
+    gtk_text_buffer_delete(state.buffer, &from, &to);
+    gtk_text_buffer_insert(state.buffer, &from,
+                           static_cast<const char*>(g_object_get_data(G_OBJECT(item), kWordKey)),
+                           -1);
+    gtk_text_buffer_end_user_action(state.buffer);
+}
+
+void AddClickedWord(GtkMenuItem* item, gpointer data) {
+    static_cast<ViewState*>(data)->dictionary->Add(
+        static_cast<const char*>(g_object_get_data(G_OBJECT(item), kWordKey)));
+    CheckEveryViewAgain();
+}
+
+void IgnoreClickedWord(GtkMenuItem* item, gpointer data) {
+    static_cast<ViewState*>(data)->dictionary->Ignore(
+        static_cast<const char*>(g_object_get_data(G_OBJECT(item), kWordKey)));
+    CheckEveryViewAgain();
+}
+
+// An item that runs `action` with the view's state, `word` at hand.
+GtkWidget* WordItem(const char* label, const std::string& word, GCallback action,
+                    ViewState& state) {
+    GtkWidget* item = gtk_menu_item_new_with_label(label);
+    g_object_set_data_full(G_OBJECT(item), kWordKey, g_strdup(word.c_str()), g_free);
+    g_signal_connect(item, "activate", action, &state);
+    gtk_widget_show(item);
+    return item;
+}
+
+// On a misspelt word, the view's menu starts with what the dictionary
+// suggests (ten at most, the rest under "More..."), then "Add "word" to
+// Dictionary" and "Ignore All", as GtkSpell lays it out, in GtkSpell's
+// words. The language is the program's choice, made in its own menu for
+// every text at once: GtkSpell's "Languages" submenu is not offered.
+void OnPopulatePopup(GtkTextView*, GtkWidget* popup, gpointer data) {
+    ViewState& state = *static_cast<ViewState*>(data);
+    GtkTextIter from, to;
+    if (!GTK_IS_MENU(popup) || state.suspended || !ClickedWord(state, &from, &to)) {
+        return;
+    }
+    gchar* text = gtk_text_buffer_get_text(state.buffer, &from, &to, FALSE);
+    const std::string word = text;
+    g_free(text);
+    GtkMenuShell* menu = GTK_MENU_SHELL(popup);
+    gint position = 0;
+    const std::vector<std::string> suggestions = state.dictionary->Suggest(word);
+    if (suggestions.empty()) {
+        GtkWidget* label = gtk_label_new("");
+        gtk_label_set_markup(GTK_LABEL(label),
+                             g_dgettext(kGtkSpellDomain, "<i>(no suggestions)</i>"));
+        GtkWidget* item = gtk_menu_item_new();
+        gtk_container_add(GTK_CONTAINER(item), label);
+        gtk_widget_show_all(item);
+        gtk_menu_shell_insert(menu, item, position++);
+    }
+    GtkMenuShell* more = menu;
+    for (std::size_t index = 0; index < suggestions.size(); ++index) {
+        if (index == 10) {
+            GtkWidget* item = gtk_menu_item_new_with_label(g_dgettext(kGtkSpellDomain, "More..."));
+            GtkWidget* submenu = gtk_menu_new();
+            gtk_menu_item_set_submenu(GTK_MENU_ITEM(item), submenu);
+            gtk_widget_show(item);
+            gtk_menu_shell_insert(menu, item, position++);
+            more = GTK_MENU_SHELL(submenu);
         }
-        GtkWidget* submenu = gtk_menu_item_get_submenu(GTK_MENU_ITEM(item->data));
-        if (!submenu) {
-            continue;
-        }
-        GList* choices = gtk_container_get_children(GTK_CONTAINER(submenu));
-        const bool languages = choices && GTK_IS_RADIO_MENU_ITEM(choices->data);
-        g_list_free(choices);
-        if (languages) {
-            gtk_widget_destroy(GTK_WIDGET(item->data));
-            break;
+        GtkWidget* item = WordItem(suggestions[index].c_str(), suggestions[index],
+                                   G_CALLBACK(ReplaceClickedWord), state);
+        if (more == menu) {
+            gtk_menu_shell_insert(menu, item, position++);
+        } else {
+            gtk_menu_shell_append(more, item);
         }
     }
-    g_list_free(items);
-    // Its separator is left at the top when no suggestions came before it.
-    items = gtk_container_get_children(GTK_CONTAINER(popup));
-    if (items && GTK_IS_SEPARATOR_MENU_ITEM(items->data)) {
-        gtk_widget_destroy(GTK_WIDGET(items->data));
-    }
-    g_list_free(items);
+    gchar* add =
+        g_strdup_printf(g_dgettext(kGtkSpellDomain, "Add \"%s\" to Dictionary"), word.c_str());
+    gtk_menu_shell_insert(menu, WordItem(add, word, G_CALLBACK(AddClickedWord), state), position++);
+    g_free(add);
+    gtk_menu_shell_insert(menu,
+                          WordItem(g_dgettext(kGtkSpellDomain, "Ignore All"), word,
+                                   G_CALLBACK(IgnoreClickedWord), state),
+                          position++);
+    GtkWidget* separator = gtk_separator_menu_item_new();
+    gtk_widget_show(separator);
+    gtk_menu_shell_insert(menu, separator, position);
 }
 
 void Suspend(ViewState& state) {
@@ -396,7 +489,8 @@ void Suspend(ViewState& state) {
     gtk_text_buffer_remove_tag(state.buffer, state.tag, &start, &end);
 }
 
-// Checks the whole text again: a short one at once, a long one in slices.
+// Checks the whole text again: a short one at once, a long one in slices,
+// the lines on show at once.
 void CheckAll(ViewState& state) {
     GtkTextIter start, end;
     gtk_text_buffer_get_bounds(state.buffer, &start, &end);
@@ -404,6 +498,22 @@ void CheckAll(ViewState& state) {
         CheckWords(state, start, end, 0);
     } else {
         AddPending(state, start, end);
+        CheckVisibleLines(state, start, end);
+        state.visible_first = false;
+    }
+}
+
+// A word was added or ignored: every text is checked again, and text drawn
+// without a control is drawn again.
+void CheckEveryViewAgain() {
+    for (GtkTextView* view : AttachedViews()) {
+        ViewState& state = *StateOf(view);
+        if (!state.suspended) {
+            CheckAll(state);
+        }
+    }
+    if (WordsChangedHandler()) {
+        WordsChangedHandler()();
     }
 }
 
@@ -456,15 +566,18 @@ bool AttachSpellChecker(wxTextCtrl* control, const std::string& language) {
             return true;
         }
         // Back from detaching: in the language asked for, from a clean text.
-        if (language != gtk_spell_checker_get_language(state->checker)) {
-            if (!gtk_spell_checker_set_language(state->checker, language.c_str(), nullptr)) {
-                return false;
-            }
-            Suspend(*state);  // setting it checked the text
+        SpellingDictionary* dictionary = SpellingDictionary::For(language);
+        if (!dictionary) {
+            return false;
         }
+        state->dictionary = dictionary;
         state->suspended = false;
         CheckAll(*state);
         return true;
+    }
+    SpellingDictionary* dictionary = SpellingDictionary::For(language);
+    if (!dictionary) {
+        return false;
     }
     GtkSpellChecker* checker = gtk_spell_checker_new();
     g_object_ref_sink(checker);
@@ -477,13 +590,18 @@ bool AttachSpellChecker(wxTextCtrl* control, const std::string& language) {
     auto* state = new ViewState;
     state->view = view;
     state->checker = checker;
+    state->dictionary = dictionary;
     state->buffer = GTK_TEXT_BUFFER(g_object_ref(gtk_text_view_get_buffer(view)));
     state->tag =
         gtk_text_tag_table_lookup(gtk_text_buffer_get_tag_table(state->buffer), kMisspeltTag);
-    // GtkSpell's checks of the changes give way to the program's own; its
-    // handlers are the ones that carry the checker as their data.
+    // GtkSpell's checks of the changes and its part of the right-click menu
+    // give way to the program's own; its handlers are the ones that carry
+    // the checker as their data.
     g_signal_handlers_block_matched(state->buffer, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr,
                                     checker);
+    g_signal_handlers_block_matched(
+        view, static_cast<GSignalMatchType>(G_SIGNAL_MATCH_ID | G_SIGNAL_MATCH_DATA),
+        g_signal_lookup("populate-popup", GTK_TYPE_TEXT_VIEW), 0, nullptr, nullptr, checker);
     state->buffer_handlers = {
         g_signal_connect(state->buffer, "insert-text", G_CALLBACK(BeforeInsert), state),
         g_signal_connect_after(state->buffer, "insert-text", G_CALLBACK(AfterInsert), state),
@@ -491,7 +609,7 @@ bool AttachSpellChecker(wxTextCtrl* control, const std::string& language) {
         g_signal_connect(state->buffer, "mark-set", G_CALLBACK(OnMarkSet), state),
     };
     state->view_handlers = {
-        g_signal_connect(view, "populate-popup", G_CALLBACK(OnPopulatePopup), nullptr),
+        g_signal_connect(view, "populate-popup", G_CALLBACK(OnPopulatePopup), state),
         g_signal_connect(view, "destroy", G_CALLBACK(OnViewDestroyed), nullptr),
     };
     g_object_set_data_full(G_OBJECT(view), kStateKey, state, DropState);
@@ -511,17 +629,23 @@ bool HasSpellChecker(const wxTextCtrl* control) {
 }
 
 bool SetSpellingLanguageOfAll(const std::string& language) {
+    SpellingDictionary* dictionary = SpellingDictionary::For(language);
+    if (!dictionary) {
+        return false;
+    }
     for (GtkTextView* view : AttachedViews()) {
         ViewState& state = *StateOf(view);
         if (state.suspended) {
             continue;  // it takes its language when attached again
         }
-        if (!gtk_spell_checker_set_language(state.checker, language.c_str(), nullptr)) {
-            return false;
-        }
-        ClearPending(state);  // the whole text was checked again
+        state.dictionary = dictionary;
+        CheckAll(state);
     }
     return true;
+}
+
+void SetSpellingWordsChangedHandler(std::function<void()> handler) {
+    WordsChangedHandler() = std::move(handler);
 }
 
 bool IsMarkedMisspelt(const wxTextCtrl* control, long position) {
@@ -553,32 +677,16 @@ SpellingSuggestions SuggestionsAt(const wxTextCtrl* control, long position) {
     found.from = gtk_text_iter_get_offset(&from);
     found.to = gtk_text_iter_get_offset(&to);
     gchar* word = gtk_text_buffer_get_text(state->buffer, &from, &to, FALSE);
-    GList* list = gtk_spell_checker_get_suggestions(state->checker, word);
+    found.words = state->dictionary->Suggest(word);
     g_free(word);
-    for (GList* item = list; item; item = item->next) {
-        found.words.emplace_back(static_cast<const char*>(item->data));
-    }
-    g_list_free_full(list, g_free);
     return found;
 }
 
 std::vector<std::pair<std::size_t, std::size_t>> MisspeltWordsIn(const std::string& language,
                                                                  const std::string& line) {
-    // One checker per language, attached to no view, kept for the
-    // program's life; none for a language without a dictionary.
-    static std::map<std::string, GtkSpellChecker*> checkers;
-    auto known = checkers.find(language);
-    if (known == checkers.end()) {
-        GtkSpellChecker* checker = gtk_spell_checker_new();
-        g_object_ref_sink(checker);
-        if (!gtk_spell_checker_set_language(checker, language.c_str(), nullptr)) {
-            g_object_unref(checker);
-            checker = nullptr;
-        }
-        known = checkers.emplace(language, checker).first;
-    }
     std::vector<std::pair<std::size_t, std::size_t>> misspelt;
-    if (!known->second) {
+    const SpellingDictionary* dictionary = SpellingDictionary::For(language);
+    if (!dictionary) {
         return misspelt;
     }
     glong count = 0;
@@ -598,8 +706,7 @@ std::vector<std::pair<std::size_t, std::size_t>> MisspeltWordsIn(const std::stri
         }
         gchar* word =
             g_ucs4_to_utf8(chars + from, static_cast<glong>(to - from), nullptr, nullptr, nullptr);
-        if (word && !g_unichar_isdigit(chars[from]) &&
-            !gtk_spell_checker_check_word(known->second, word)) {
+        if (word && !g_unichar_isdigit(chars[from]) && !dictionary->Knows(word)) {
             misspelt.emplace_back(from, to);
         }
         g_free(word);

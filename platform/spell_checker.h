@@ -1,20 +1,22 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 class wxTextCtrl;
 
-// Spelling as you type in a multi-line text control, through GtkSpell: a
-// checker attached to the control's text view gives the dictionary, the
-// underline and the view's own right-click menu with the suggestions, "Add
-// to Dictionary" and "Ignore All". The words are checked as the text
+// Spelling as you type in a multi-line text control: a GtkSpell checker
+// attached to the control's text view gives the underline, and the view's
+// right-click menu offers the dictionary's suggestions, "Add to Dictionary"
+// and "Ignore All" on a misspelt word. The words are checked as the text
 // changes, each edited word once the caret has left it; a large text that
-// the program puts in (a loaded pad, a paste of pages) is checked in slices
-// while the program is idle, the lines on show first, so that opening it
-// does not wait for the whole check.
+// the program puts in (a loaded pad, a paste of pages), and every text
+// again when the language changes or a word is added or ignored, is
+// checked in slices while the program is idle, the lines on show first, so
+// that none of these waits for the whole check.
 namespace platform {
 
 // The dictionaries installed ("en_US", "de_DE", ...), in GtkSpell's order;
@@ -28,10 +30,16 @@ bool AttachSpellChecker(wxTextCtrl* control, const std::string& language);
 // Takes the checker off the control and every underline with it.
 void DetachSpellChecker(wxTextCtrl* control);
 bool HasSpellChecker(const wxTextCtrl* control);
-// Checks every control that has a checker in `language` from now on;
-// false when it has no dictionary (the checkers are then left as they
-// were).
+// Checks every control that has a checker in `language` from now on, the
+// lines on show at once and a long text's rest in idle slices; false when
+// it has no dictionary (the checkers are then left as they were).
 bool SetSpellingLanguageOfAll(const std::string& language);
+
+// Called after the writer added a word to the dictionary or ignored it
+// from a text control's right-click menu, once every checked control has
+// taken it in (the lines on show at once, the rest in idle slices): text
+// drawn without a control is to be drawn again.
+void SetSpellingWordsChangedHandler(std::function<void()> handler);
 
 // Whether the word at `position` is underlined as misspelt, now.
 bool IsMarkedMisspelt(const wxTextCtrl* control, long position);

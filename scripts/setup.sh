@@ -13,7 +13,7 @@ run_packages=(
   libwxgtk3.2-dev libgtk-3-dev libxml2-dev zlib1g-dev libminizip-dev
   uuid-dev libfontconfig-dev
   curl libssl-dev fonts-comic-neue fonts-dejavu-core
-  libgtkspell3-3-dev hunspell-en-us
+  libgtkspell3-3-dev libenchant-2-dev hunspell-en-us
 )
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -6,6 +6,7 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "tests/support/gui_test_support.h"
@@ -41,9 +42,51 @@ class SpellCheckerTest : public testing::Test {
         ASSERT_FALSE(platform::SpellingCheckPending(m_text));
     }
 
+    // About a megabyte: `first` on the first line, then lines spelt right,
+    // then `last` on the last.
+    static wxString LargeText(const char* first, const char* last) {
+        wxString text = wxString(first) + " start.\n";
+        while (text.length() < 1000000) {
+            text += "The quick brown fox jumps over the lazy dog, and then it rests.\n";
+        }
+        return text + "The final " + last + ".";
+    }
+
     wxFrame* m_frame = nullptr;
     wxTextCtrl* m_text = nullptr;
 };
+
+GtkWidget* TextViewOf(wxTextCtrl* control) {
+    return gtk_bin_get_child(GTK_BIN(static_cast<GtkWidget*>(control->GetHandle())));
+}
+
+// Fills the view's right-click menu as a right-click at `position` does,
+// and chooses its item labelled `label`; false when there is none.
+bool ChooseFromMenu(wxTextCtrl* control, long position, const std::string& label) {
+    GtkWidget* view = TextViewOf(control);
+    GtkTextBuffer* buffer = gtk_text_view_get_buffer(GTK_TEXT_VIEW(view));
+    GtkTextIter at;
+    gtk_text_buffer_get_iter_at_offset(buffer, &at, static_cast<gint>(position));
+    gtk_text_buffer_move_mark_by_name(buffer, "gtkspell-click", &at);
+    GtkWidget* menu = gtk_menu_new();
+    g_object_ref_sink(menu);
+    g_signal_emit_by_name(view, "populate-popup", menu);
+    bool found = false;
+    GList* items = gtk_container_get_children(GTK_CONTAINER(menu));
+    for (GList* item = items; item && !found; item = item->next) {
+        const gchar* text = GTK_IS_MENU_ITEM(item->data)
+                                ? gtk_menu_item_get_label(GTK_MENU_ITEM(item->data))
+                                : nullptr;
+        if (text && label == text) {
+            gtk_menu_item_activate(GTK_MENU_ITEM(item->data));
+            found = true;
+        }
+    }
+    g_list_free(items);
+    gtk_widget_destroy(menu);
+    g_object_unref(menu);
+    return found;
+}
 
 }  // namespace
 
@@ -134,13 +177,8 @@ TEST_F(SpellCheckerTest, DetachingTakesEveryUnderlineOffAndAttachingPutsThemBack
 }
 
 TEST_F(SpellCheckerTest, ALargeTextIsCheckedInSlicesAfterItIsSet) {
-    // About a megabyte, with one misspelt word at its start and one at its end.
-    wxString text = "Teh start.\n";
-    while (text.length() < 1000000) {
-        text += "The quick brown fox jumps over the lazy dog, and then it rests.\n";
-    }
-    text += "The final wrod.";
-    m_text->SetValue(text);
+    // One misspelt word at its start and one at its end.
+    m_text->SetValue(LargeText("Teh", "wrod"));
     // Setting the text did not wait for the check of its end.
     EXPECT_TRUE(platform::SpellingCheckPending(m_text));
     EXPECT_FALSE(platform::IsMarkedMisspelt(m_text, m_text->GetLastPosition() - 3));
@@ -175,6 +213,89 @@ TEST_F(SpellCheckerTest, TheLanguageDecidesWhichWordsAreMisspelt) {
     EXPECT_TRUE(platform::IsMarkedMisspelt(m_text, At("hello")));
     ASSERT_TRUE(platform::SetSpellingLanguageOfAll("en_US"));
     EXPECT_TRUE(platform::IsMarkedMisspelt(m_text, 0));
+}
+
+TEST_F(SpellCheckerTest, ALanguageChangeChecksALargeTextAgainInSlicesTheLinesOnShowFirst) {
+    penwick::test::MakeTestDictionary();
+    m_text->SetValue(LargeText("saluton", "saluton"));
+    FinishChecking();
+    const long last = m_text->GetLastPosition() - 3;
+    ASSERT_TRUE(platform::IsMarkedMisspelt(m_text, 0));
+    ASSERT_TRUE(platform::IsMarkedMisspelt(m_text, last));
+
+    ASSERT_TRUE(platform::SetSpellingLanguageOfAll("eo"));
+    // The change did not wait for the whole check: the first line is
+    // checked, the last not yet.
+    EXPECT_TRUE(platform::SpellingCheckPending(m_text));
+    EXPECT_FALSE(platform::IsMarkedMisspelt(m_text, 0));
+    EXPECT_TRUE(platform::IsMarkedMisspelt(m_text, last));
+    EXPECT_TRUE(platform::IsMarkedMisspelt(m_text, At("start")));  // not Esperanto
+    FinishChecking();
+    EXPECT_FALSE(platform::IsMarkedMisspelt(m_text, last));
+    EXPECT_TRUE(platform::IsMarkedMisspelt(m_text, At("quick")));
+    ASSERT_TRUE(platform::SetSpellingLanguageOfAll("en_US"));
+    FinishChecking();
+    EXPECT_TRUE(platform::IsMarkedMisspelt(m_text, last));
+    EXPECT_FALSE(platform::IsMarkedMisspelt(m_text, At("quick")));
+}
+
+// "Add to Dictionary" and "Ignore All" from the menu of one text: the word
+// loses its underline in every text, the lines on show at once and the rest
+// of a large one in slices, and stays known to later checks and to text
+// drawn without a control. Adding writes it in the personal dictionary of
+// the (temporary) home; ignoring writes nothing.
+TEST_F(SpellCheckerTest, AddingOrIgnoringAWordTakesItsUnderlineOffInEveryText) {
+    const struct {
+        const char* word;  // one of each case's own: the dictionary keeps it
+        const char* item;
+        bool kept;
+    } cases[] = {
+        {"Zorblat", "Add \"Zorblat\" to Dictionary", true},
+        {"Quibnex", "Ignore All", false},
+    };
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    ASSERT_TRUE(config);
+    const std::string personal = std::string(config) + "/enchant/en_US.dic";
+    const std::string excluded = std::string(config) + "/enchant/en_US.exc";
+    ASSERT_EQ(personal.rfind(penwick::test::HomeFolder(), 0), 0u);
+    int redrawn = 0;
+    platform::SetSpellingWordsChangedHandler([&redrawn] { ++redrawn; });
+    for (const auto& test : cases) {
+        m_text->SetValue(LargeText(test.word, test.word));
+        wxTextCtrl* note = new wxTextCtrl(m_frame, wxID_ANY, wxString("A ") + test.word + " here",
+                                          wxPoint(0, 0), wxSize(100, 50), wxTE_MULTILINE);
+        ASSERT_TRUE(platform::AttachSpellChecker(note, "en_US"));
+        FinishChecking();
+        const long last = m_text->GetLastPosition() - 3;
+        ASSERT_TRUE(platform::IsMarkedMisspelt(m_text, 0)) << test.word;
+        ASSERT_TRUE(platform::IsMarkedMisspelt(m_text, last)) << test.word;
+        ASSERT_TRUE(platform::IsMarkedMisspelt(note, 2)) << test.word;
+        const int redrawn_before = redrawn;
+
+        ASSERT_TRUE(ChooseFromMenu(m_text, 1, test.item)) << test.item;
+        // At once on show and in the note; the rest of the pad in slices.
+        EXPECT_FALSE(platform::IsMarkedMisspelt(m_text, 0)) << test.word;
+        EXPECT_FALSE(platform::IsMarkedMisspelt(note, 2)) << test.word;
+        EXPECT_TRUE(platform::SpellingCheckPending(m_text)) << test.word;
+        EXPECT_EQ(redrawn, redrawn_before + 1) << test.word;
+        EXPECT_TRUE(platform::MisspeltWordsIn("en_US", test.word).empty()) << test.word;
+        FinishChecking();
+        EXPECT_FALSE(platform::IsMarkedMisspelt(m_text, last)) << test.word;
+
+        // Typed again afterwards, in the note.
+        note->SetFocus();
+        note->SetInsertionPointEnd();
+        note->WriteText(wxString(" ") + test.word + " again");
+        EXPECT_FALSE(platform::IsMarkedMisspelt(note, note->GetLastPosition() - 8)) << test.word;
+
+        EXPECT_EQ(penwick::test::ReadFile(personal).find(test.word) != std::string::npos, test.kept)
+            << test.word;
+        // Nor is it written among the words taken out of the dictionary.
+        EXPECT_EQ(penwick::test::ReadFile(excluded).find(test.word), std::string::npos)
+            << test.word;
+        note->Destroy();
+    }
+    platform::SetSpellingWordsChangedHandler(nullptr);
 }
 
 TEST_F(SpellCheckerTest, AttachingInALanguageWithoutADictionaryAttachesNothing) {
