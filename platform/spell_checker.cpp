@@ -40,7 +40,6 @@ constexpr gint64 kSliceTime = 8000;
 // program's own for that reason.
 struct ViewState {
     GtkTextView* view = nullptr;
-    GtkSpellChecker* checker = nullptr;  // owned by the view once attached
     SpellingDictionary* dictionary = nullptr;
     GtkTextBuffer* buffer = nullptr;
     GtkTextTag* tag = nullptr;
@@ -589,7 +588,6 @@ bool AttachSpellChecker(wxTextCtrl* control, const std::string& language) {
     g_object_unref(checker);  // the view holds it now
     auto* state = new ViewState;
     state->view = view;
-    state->checker = checker;
     state->dictionary = dictionary;
     state->buffer = GTK_TEXT_BUFFER(g_object_ref(gtk_text_view_get_buffer(view)));
     state->tag =
