@@ -93,7 +93,6 @@ void Find(MainWindow& window) {
 void ToggleSpellChecking(MainWindow& window) {
     g_store->SetBoolPref("spell_check", !g_store->GetBoolPref("spell_check"));
     window.SpellingMenu()->Apply();
-    window.GetProjectsView()->Desk()->RedrawNoteTexts();
 }
 
 void TogglePad(MainWindow& window) {

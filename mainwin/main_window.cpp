@@ -30,12 +30,12 @@
 #include "mainwin/view_commands.h"
 #include "platform/diagnostic_log.h"
 #include "platform/file_system.h"
-#include "platform/spell_checker.h"
 #include "platform/web_page.h"
 #include "projects_ui/context_win.h"
 #include "store/app_store.h"
 #include "store/picture_decode.h"
 #include "text/base_text_view.h"
+#include "text/spell_checking.h"
 #include "text/text_panel.h"
 #include "text/undo_stack.h"
 #include "tools/free_write_timer.h"
@@ -153,7 +153,7 @@ MainWindow::MainWindow(const std::string& title, int x, int y, int width, int he
 }
 
 MainWindow::~MainWindow() {
-    platform::SetSpellingWordsChangedHandler(nullptr);
+    SpellChecking::Get().SetChangedHandler(nullptr);
     // The Twitter window reaches this window for its notes. One already
     // scheduled for destruction (every frame closed at once) goes by
     // itself, hidden.
@@ -270,9 +270,8 @@ void MainWindow::BuildMenus() {
     m_menus->Attach(this);
     // Before the pad's text comes in, so that its first check is a sliced one.
     m_spelling_menu->Apply();
-    // A word added to the dictionary or ignored from the pad's menu: the
-    // notes' drawn forms lose its underline too.
-    platform::SetSpellingWordsChangedHandler([this] {
+    // The notes' drawn forms follow what the editors underline.
+    SpellChecking::Get().SetChangedHandler([this] {
         if (m_projects_view) {
             m_projects_view->Desk()->RedrawNoteTexts();
         }
@@ -409,7 +408,6 @@ void MainWindow::MenuCommand(int command) {
     }
     if (command >= kCmdFirstSpellingLanguage && command <= kCmdLastSpellingLanguage) {
         m_spelling_menu->MenuCommand(command);
-        m_projects_view->Desk()->RedrawNoteTexts();
         return;
     }
     auto mood = m_mood_commands.find(command);

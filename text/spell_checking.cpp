@@ -1,6 +1,7 @@
 #include "text/spell_checking.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/spell_checker.h"
 
@@ -23,17 +24,23 @@ void SpellChecking::Remove(wxTextCtrl* control) {
     m_controls.erase(std::remove(m_controls.begin(), m_controls.end(), control), m_controls.end());
 }
 
+void SpellChecking::SetChangedHandler(std::function<void()> handler) {
+    m_changed = handler;
+    // Words added or ignored are known to the controls' checkers first.
+    platform::SetSpellingWordsChangedHandler(std::move(handler));
+}
+
 bool SpellChecking::Set(bool on, const std::string& language) {
     on = on && !language.empty();
-    if (!on) {
-        for (wxTextCtrl* control : m_controls) {
-            platform::DetachSpellChecker(control);
-        }
-        m_on = false;
+    if (on == m_on && (!on || language == m_language)) {
         m_language = language;
         return true;
     }
-    if (m_on && language == m_language) {
+    if (!on) {
+        DetachAll();
+        m_on = false;
+        m_language = language;
+        Changed();
         return true;
     }
     // Checkers that exist take the new language; controls without one get
@@ -43,10 +50,28 @@ bool SpellChecking::Set(bool on, const std::string& language) {
         known = known && platform::AttachSpellChecker(control, language);
     }
     if (!known) {
-        Set(false, m_language);
+        DetachAll();
+        const bool was_on = m_on;
+        m_on = false;
+        if (was_on) {
+            Changed();
+        }
         return false;
     }
     m_on = true;
     m_language = language;
+    Changed();
     return true;
+}
+
+void SpellChecking::DetachAll() {
+    for (wxTextCtrl* control : m_controls) {
+        platform::DetachSpellChecker(control);
+    }
+}
+
+void SpellChecking::Changed() {
+    if (m_changed) {
+        m_changed();
+    }
 }

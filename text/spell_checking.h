@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,11 +23,20 @@ class SpellChecking {
     // dictionary: nothing is checked then.
     bool Set(bool on, const std::string& language);
 
+    // Called whenever what is underlined may have changed (checking turned
+    // on or off, another language, a word added or ignored from a text's
+    // menu): text drawn without a control is to be drawn again.
+    void SetChangedHandler(std::function<void()> handler);
+
     bool IsOn() const { return m_on; }
     const std::string& Language() const { return m_language; }
 
   private:
+    void DetachAll();
+    void Changed();
+
     bool m_on = false;
     std::string m_language;
     std::vector<wxTextCtrl*> m_controls;
+    std::function<void()> m_changed;
 };

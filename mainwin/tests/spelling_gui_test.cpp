@@ -150,8 +150,13 @@ TEST_F(SpellingTest, TheLanguagePreferencePicksTheDictionary) {
     EXPECT_EQ(CheckedLanguage(LanguagesMenu(window)), "eo");
     EXPECT_FALSE(platform::IsMarkedMisspelt(pad, 0));
     EXPECT_TRUE(platform::IsMarkedMisspelt(pad, 8));
+    // A note that is not being edited is drawn in the same language.
+    NoteWindow* drawn = window->GetProjectsView()->Desk()->AddNoteAt(-1.3, 1, "yellow");
+    drawn->set_text("saluton");
+    EXPECT_FALSE(Underlined(drawn));
 
-    // Choosing English in the submenu changes the preference and the pad.
+    // Choosing English in the submenu changes the preference, the pad and
+    // the drawn note.
     const std::vector<std::string>& installed = g_store->SpellingLanguages();
     const auto english = std::find(installed.begin(), installed.end(), "en_US");
     ASSERT_NE(english, installed.end());
@@ -160,6 +165,7 @@ TEST_F(SpellingTest, TheLanguagePreferencePicksTheDictionary) {
     EXPECT_EQ(CheckedLanguage(LanguagesMenu(window)), "en_US");
     EXPECT_TRUE(platform::IsMarkedMisspelt(pad, 0));
     EXPECT_FALSE(platform::IsMarkedMisspelt(pad, 8));
+    EXPECT_TRUE(Underlined(drawn));
 }
 
 TEST_F(SpellingTest, ALanguageThatIsNotInstalledGivesWayToEnglish) {

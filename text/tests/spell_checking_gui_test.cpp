@@ -75,3 +75,28 @@ TEST_F(SpellCheckingTest, ALanguageWithoutADictionaryLeavesEveryTextUnchecked) {
     EXPECT_FALSE(SpellChecking::Get().IsOn());
     EXPECT_FALSE(Underlined(m_pad));
 }
+
+// Drawn text follows the editors: the owner hears of every change of what
+// is underlined, and of nothing else.
+TEST_F(SpellCheckingTest, TheOwnerHearsOfEachChangeOfWhatIsUnderlined) {
+    int changes = 0;
+    SpellChecking::Get().SetChangedHandler([&changes] { ++changes; });
+    const struct {
+        bool on;
+        const char* language;
+        int changes;  // heard of so far
+    } steps[] = {
+        {true, "en_US", 1},   // turned on
+        {true, "en_US", 1},   // as it was
+        {false, "en_US", 2},  // turned off
+        {false, "en_US", 2},  // as it was
+        {true, "en_US", 3},   // on again
+        {true, "xx_XX", 4},   // a language without a dictionary turns it off
+        {false, "en_US", 4},  // off already
+    };
+    for (const auto& step : steps) {
+        SpellChecking::Get().Set(step.on, step.language);
+        EXPECT_EQ(changes, step.changes) << step.on << ' ' << step.language;
+    }
+    SpellChecking::Get().SetChangedHandler(nullptr);
+}
